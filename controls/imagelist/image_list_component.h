@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/component.h"
+
+#include <QImage>
+
+#include <memory>
+#include <vector>
+
+namespace controls {
+
+// The image list: a fixed set of images restored from its stored settings.
+class ImageListComponent final : public rt::Component {
+public:
+    // Throws rt::RuntimeError naming the key or the field at fault when the stored
+    // settings are not a valid image set.
+    static std::shared_ptr<rt::Component> create(const rt::StoredSettings& settings,
+                                                 const rt::ComponentSite& site);
+
+    explicit ImageListComponent(std::vector<QImage> images);
+
+    int imageCount() const { return static_cast<int>(images_.size()); }
+    // ARGB32 premultiplied, transparent where the mask says so. A null image for an
+    // index outside 0 .. imageCount()-1.
+    QImage image(int index) const;
+
+    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
+                       std::span<const rt::Variant> args) override;
+
+private:
+    std::vector<QImage> images_;
+};
+
+} // namespace controls

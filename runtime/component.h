@@ -1,0 +1,49 @@
+#pragma once
+
+#include "runtime/dispatch.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+namespace rt {
+
+// The events a component raises reach the window through its site.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void raiseEvent(DispId event, std::span<const Variant> args) = 0;
+};
+
+// One named value of a component's stored settings. The order is part of the set.
+struct StoredSetting {
+    QString key;
+    Variant value;
+};
+using StoredSettings = std::vector<StoredSetting>;
+
+// What the host gives a component it creates.
+struct ComponentSite {
+    QWidget* parent = nullptr; // where a visible component puts its widget
+    EventSink* events = nullptr;
+};
+
+// A hosted component: a dispatch object, visible when it has a widget. The component
+// owns its widget; the host only places it and deletes the component before its
+// container goes.
+class Component : public Dispatch {
+public:
+    virtual QWidget* widget() const { return nullptr; }
+};
+
+// Creates a component from its stored settings; throws RuntimeError naming the fault
+// when the settings are not usable, so that nothing half-built is handed back.
+using ComponentFactory =
+    std::function<std::shared_ptr<Component>(const StoredSettings&, const ComponentSite&)>;
+
+} // namespace rt

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "runtime/component.h"
+#include "runtime/form_description.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+class QWidget;
+
+namespace rt {
+
+class Form;
+
+using Handler = std::function<void()>;
+using ComponentEventHandler = std::function<void(std::span<const Variant>)>;
+
+// A control of a window, placed in twips in its container's scale (15 twips to one
+// device-independent pixel). The stored twips are what reads give back; the widget
+// takes the nearest whole pixel.
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const QString& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    Form& form() const { return form_; }
+    // The control it lies in; null for a control placed on the window itself.
+    Control* container() const { return container_; }
+    QWidget* widget() const { return widget_; }
+
+    float left() const { return left_; }
+    float top() const { return top_; }
+    float width() const { return width_; }
+    float height() const { return height_; }
+    // A negative width or height is refused with RuntimeError("Invalid property value")
+    // and changes nothing; 0 is accepted.
+    virtual void move(float left, float top, float width, float height);
+
+    // The control's own Visible setting, not whether it shows right now.
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool enabled() const;
+    void setEnabled(bool enabled);
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+protected:
+    Control(Form& form, const ControlDescription& description, Control* container, QWidget* widget);
+    // Called after a move changed the size, in twips.
+    virtual void sizeChanged() {}
+
+private:
+    Form& form_;
+    QString name_;
+    ControlKind kind_;
+    Control* container_;
+    QPointer<QWidget> widget_;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+};
+
+class Panel final : public Control {
+public:
+    Panel(Form& form, const ControlDescription& description, Control* container);
+    // 0: none; 1: fixed single.
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    // The inner area, inside the border, in twips.
+    float scaleWidth() const;
+    float scaleHeight() const;
+    // Raised at once, inside the move, whenever the size changes, hidden or not.
+    void onResize(Handler handler) { resize_ = std::move(handler); }
+    // Where the panel's children go.
+    QWidget* inner() const;
+
+protected:
+    void sizeChanged() override;
+
+private:
+    int borderStyle_ = 1;
+    Handler resize_;
+};
+
+class Frame final : public Control {
+public:
+    Frame(Form& form, const ControlDescription& description, Control* container);
+    QWidget* inner() const;
+};
+
+class Label final : public Control {
+public:
+    Label(Form& form, const ControlDescription& description, Control* container);
+};
+
+class CommandButton final : public Control {
+public:
+    CommandButton(Form& form, const ControlDescription& description, Control* container);
+    void onClick(Handler handler) { click_ = std::move(handler); }
+    // As if the user pressed it.
+    void click();
+
+private:
+    Handler click_;
+};
+
+class CheckBox final : public Control {
+public:
+    CheckBox(Form& form, const ControlDescription& description, Control* container);
+    // 0 unchecked, 1 checked, 2 grayed. Other values are refused with RuntimeError.
+    std::int16_t value() const { return value_; }
+    // Raises the click event at once when the value changes.
+    void setValue(std::int16_t value);
+    // Raised whenever the value changes, by the user or by code.
+    void onClick(Handler handler) { click_ = std::move(handler); }
+
+private:
+    std::int16_t value_ = 0;
+    Handler click_;
+};
+
+class DropDownList final : public Control {
+public:
+    DropDownList(Form& form, const ControlDescription& description, Control* container);
+    void addItem(const QString& text);
+    int listCount() const;
+    QString list(int index) const;
+    // -1: no entry selected. An index outside -1 .. count-1 is refused with RuntimeError.
+    std::int16_t listIndex() const;
+    void setListIndex(std::int16_t index);
+};
+
+class ListBox final : public Control {
+public:
+    ListBox(Form& form, const ControlDescription& description, Control* container);
+    ~ListBox() override;
+    void addItem(const QString& text);
+    int listCount() const;
+    QString list(int index) const;
+
+private:
+    struct Model;
+    std::unique_ptr<Model> model_;
+};
+
+// A hosted component. A visible one (with a widget) is placed like any control and
+// answers the container members itself (see container_members.h); the window raises
+// GotFocus and LostFocus for it as the focus enters and leaves its widget.
+class HostedComponent final : public Control {
+public:
+    HostedComponent(Form& form, const ControlDescription& description, Control* container,
+                    const class ComponentRegistry& registry);
+    ~HostedComponent() override;
+
+    // What the window's procedures call: for a visible component the extender, which
+    // answers the container members and passes every other member to the component;
+    // for one without a widget, the component itself.
+    std::shared_ptr<Dispatch> object() const { return object_; }
+    std::shared_ptr<Component> component() const { return component_; }
+    // Runs the handler for the component's event (or a container event) with its
+    // arguments; an error escaping it is handled as for every event handler.
+    void onEvent(DispId event, ComponentEventHandler handler);
+
+    // Deletes the component before the window's widgets go.
+    void release();
+
+private:
+    class Extender;
+    class Sink;
+    std::unique_ptr<Sink> sink_;
+    std::shared_ptr<Component> component_;
+    std::shared_ptr<Dispatch> object_;
+};
+
+} // namespace rt

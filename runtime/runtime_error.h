@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+namespace rt {
+
+// The one error type of the forms runtime. Components, controls and conversions all
+// raise it; the window shows its description, so the text must name what was wrong.
+class RuntimeError : public std::exception {
+public:
+    explicit RuntimeError(QString description)
+        : description_(std::move(description)), utf8_(description_.toStdString()) {}
+
+    const QString& description() const noexcept { return description_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    QString description_;
+    std::string utf8_;
+};
+
+} // namespace rt
