@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/dispatch.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace components {
+
+namespace ImageListId {
+constexpr rt::DispId ImageCount = 0x68030005;
+} // namespace ImageListId
+
+// The tester's typed view of the hosted image list.
+class ImageList {
+public:
+    explicit ImageList(std::shared_ptr<rt::Dispatch> object) : object_(std::move(object)) {}
+
+    std::int16_t ImageCount();
+    const std::shared_ptr<rt::Dispatch>& object() const { return object_; }
+
+private:
+    std::shared_ptr<rt::Dispatch> object_;
+};
+
+} // namespace components

@@ -1,0 +1,118 @@
+#include "window/frm_tab_test_description.h"
+
+#include "runtime/font_object.h"
+#include "window/pictures/stored_pictures.h"
+
+#include <memory>
+
+namespace window {
+
+namespace {
+
+rt::FontDescription tahoma() { return {QStringLiteral("Tahoma"), 8.25, 400, 0, false, false, false}; }
+
+rt::FontDescription msSansSerif() {
+    return {QStringLiteral("MS Sans Serif"), 8.25, 400, 0, false, false, false};
+}
+
+struct Row {
+    const char* name;
+    rt::ControlKind kind;
+    const char* container;
+    double left, top, width, height;
+    const char* caption;
+    int tabIndex;
+};
+
+using K = rt::ControlKind;
+
+// Places and sizes in twips in the container's scale; tab order from 0.
+constexpr Row rows[] = {
+    {"picTestCtrl", K::Panel, "", 1080, 600, 4635, 3615, "", 2},
+    {"fraStyle", K::Frame, "picTestCtrl", 60, 780, 3795, 1995, "&Style", 7},
+    {"cmdRebuild", K::CommandButton, "fraStyle", 2460, 180, 1215, 375, "&Rebuild it...", 15},
+    {"cboAlign", K::DropDownList, "fraStyle", 660, 1500, 1575, 315, "", 14},
+    {"chkFlatButtons", K::CheckBox, "fraStyle", 360, 960, 1455, 255, "&Flat Buttons", 12},
+    {"chkFlatSeparators", K::CheckBox, "fraStyle", 360, 720, 1455, 255, "&Flat Separators", 11},
+    {"chkHotTrack", K::CheckBox, "fraStyle", 120, 1260, 2955, 255, "&Hot Track", 10},
+    {"chkButtons", K::CheckBox, "fraStyle", 120, 480, 1155, 255, "&Buttons", 9},
+    {"chkMultiLine", K::CheckBox, "fraStyle", 120, 240, 2955, 255, "&Multi Line", 8},
+    {"lblAlign", K::Label, "fraStyle", 120, 1560, 495, 195, "Align:", 13},
+    {"cmdRemoveAll", K::CommandButton, "picTestCtrl", 1200, 420, 1095, 315, "Remove A&ll", 6},
+    {"cmdRemoveTab", K::CommandButton, "picTestCtrl", 1200, 60, 1095, 315, "&Remove Tab", 5},
+    {"cmdAddTab", K::CommandButton, "picTestCtrl", 60, 60, 1095, 315, "&Add Tab", 4},
+    {"cmdInsertTab", K::CommandButton, "picTestCtrl", 60, 420, 1095, 315, "&Insert Tab", 3},
+    {"ilsIcons", K::Component, "", 0, 0, 0, 0, "", -1},
+    {"picTab", K::Panel, "", 900, 3900, 1035, 735, "", 0},
+    {"lstInfo", K::ListBox, "picTab", 60, 60, 915, 450, "", 1},
+    {"tabTest", K::Component, "", 120, 120, 6135, 3315, "", 16},
+};
+
+rt::ControlDescription describe(const Row& row) {
+    rt::ControlDescription control;
+    control.name = QString::fromLatin1(row.name);
+    control.kind = row.kind;
+    control.container = QString::fromLatin1(row.container);
+    control.left = row.left;
+    control.top = row.top;
+    control.width = row.width;
+    control.height = row.height;
+    control.caption = QString::fromLatin1(row.caption);
+    control.tabIndex = row.tabIndex;
+    return control;
+}
+
+} // namespace
+
+rt::StoredSettings tabStripStoredSettings() {
+    return {
+        {QStringLiteral("_extentx"), rt::Variant::i4(10821)},
+        {QStringLiteral("_extenty"), rt::Variant::i4(5847)},
+        {QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(tahoma()))},
+        {QStringLiteral("hottrack"), rt::Variant::boolean(true)},
+    };
+}
+
+rt::StoredSettings imageListStoredSettings() {
+    return {
+        {QStringLiteral("_extentx"), rt::Variant::i4(953)},
+        {QStringLiteral("_extenty"), rt::Variant::i4(953)},
+        {QStringLiteral("colourdepth"), rt::Variant::i4(24)},
+        {QStringLiteral("size"), rt::Variant::i4(5640)},
+        {QStringLiteral("images"), pictures::storedImagesVariant()},
+    };
+}
+
+rt::FormDescription frmTabTestDescription() {
+    rt::FormDescription form;
+    form.name = QStringLiteral("frmTabTest");
+    form.caption = QString::fromLatin1(ApplicationTitle);
+    form.applicationTitle = form.caption;
+    form.left = 3090;
+    form.top = 2175;
+    form.width = 6525;
+    form.height = 4680;
+    form.font = tahoma();
+    form.icon = &pictures::testerIcon;
+    for (const Row& row : rows) {
+        rt::ControlDescription control = describe(row);
+        const QString name = control.name;
+        if (name == QLatin1String("picTestCtrl"))
+            control.visible = false;
+        else if (name == QLatin1String("chkFlatButtons") || name == QLatin1String("chkFlatSeparators"))
+            control.enabled = false;
+        else if (name == QLatin1String("picTab"))
+            control.font = msSansSerif();
+        else if (name == QLatin1String("ilsIcons")) {
+            control.progId = QStringLiteral("zphIml.zphImageList");
+            control.storedSettings = imageListStoredSettings();
+        } else if (name == QLatin1String("tabTest")) {
+            control.progId = QStringLiteral("zphTabStrip.TabControl");
+            control.storedSettings = tabStripStoredSettings();
+        }
+        form.controls.push_back(std::move(control));
+    }
+    return form;
+}
+
+} // namespace window
