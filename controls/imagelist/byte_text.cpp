@@ -1,0 +1,29 @@
+#include "controls/imagelist/byte_text.h"
+
+#include "runtime/runtime_error.h"
+
+namespace controls {
+
+rt::Variant bytesAsText(const QByteArray& bytes) {
+    return rt::Variant::text(QString::fromLatin1(bytes));
+}
+
+QByteArray bytesFromText(const rt::Variant& value, const QString& key) {
+    if (value.type() != rt::VarType::Text)
+        throw rt::RuntimeError(
+            QStringLiteral("Stored setting \"%1\" is %2, expected bytes as VT_BSTR")
+                .arg(key, value.typeName()));
+    const QString text = value.value().toText();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // toLatin1() would quietly turn such a character into '?', a wrong byte.
+        if (text.at(i).unicode() > 0xFF)
+            throw rt::RuntimeError(
+                QStringLiteral("Stored setting \"%1\": character %2 at offset %3 is not a byte")
+                    .arg(key)
+                    .arg(QStringLiteral("U+%1").arg(text.at(i).unicode(), 4, 16, QLatin1Char('0')))
+                    .arg(i));
+    }
+    return text.toLatin1();
+}
+
+} // namespace controls
