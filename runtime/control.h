@@ -3,6 +3,7 @@
 #include "runtime/component.h"
 #include "runtime/form_description.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -53,11 +54,22 @@ public:
     void setCaption(const QString& caption);
 
 protected:
+    // A null widget is attached later, with attachWidget (a hosted component makes its own).
     Control(Form& form, const ControlDescription& description, Control* container, QWidget* widget);
     // Called after a move changed the size, in twips.
     virtual void sizeChanged() {}
 
+    // Where a control in the given container puts its widget.
+    static QWidget* parentFor(Form& form, Control* container);
+    // Names, places and sets up the widget from the description.
+    void attachWidget(QWidget* widget, const ControlDescription& description);
+    // Forgets the widget without deleting it: it belongs to someone else.
+    void detachWidget() { widget_ = nullptr; }
+    void applyGeometry();
+
 private:
+    void applyCaption();
+
     Form& form_;
     QString name_;
     ControlKind kind_;
@@ -65,6 +77,8 @@ private:
     QPointer<QWidget> widget_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
+    bool enabled_ = true;
+    QString caption_;
 };
 
 class Panel final : public Control {
@@ -122,6 +136,8 @@ public:
     void onClick(Handler handler) { click_ = std::move(handler); }
 
 private:
+    void clickedByUser();
+
     std::int16_t value_ = 0;
     Handler click_;
 };
@@ -174,9 +190,14 @@ public:
 private:
     class Extender;
     class Sink;
+    void focusMoved(QWidget* now);
+
     std::unique_ptr<Sink> sink_;
     std::shared_ptr<Component> component_;
     std::shared_ptr<Dispatch> object_;
+    std::shared_ptr<Extender> extender_;
+    QMetaObject::Connection focusWatch_;
+    bool hasFocus_ = false;
 };
 
 } // namespace rt

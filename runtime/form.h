@@ -70,6 +70,12 @@ public:
 private:
     Form();
     [[noreturn]] static void throwWrongKind(const QString& name);
+    void build(const FormDescription& description, const ComponentRegistry& registry);
+    void buildWindow(const FormDescription& description);
+    void orderTabStops(const FormDescription& description);
+    void windowResized();
+    void giveFirstFocus();
+    void showError(const QString& description) const;
 
     struct State;
     std::unique_ptr<State> state_;
