@@ -1,0 +1,184 @@
+#include "controls/imagelist/byte_text.h"
+#include "controls/imagelist/image_list_component.h"
+#include "runtime/runtime_error.h"
+#include "stored_record_builder.h"
+
+#include <QTest>
+
+namespace srb = stored_record_builder;
+using controls::ImageListComponent;
+
+namespace {
+
+constexpr rt::DispId ImageCountId = 0x68030005;
+
+rt::StoredSettings validSettings(const QByteArray& images = srb::records(6)) {
+    return {
+        {QStringLiteral("_extentx"), rt::Variant::i4(953)},
+        {QStringLiteral("_extenty"), rt::Variant::i4(953)},
+        {QStringLiteral("colourdepth"), rt::Variant::i4(24)},
+        {QStringLiteral("size"), rt::Variant::i4(static_cast<std::int32_t>(images.size()))},
+        {QStringLiteral("images"), controls::bytesAsText(images)},
+    };
+}
+
+rt::StoredSettings with(rt::StoredSettings settings, const QString& key, rt::Variant value) {
+    for (rt::StoredSetting& setting : settings)
+        if (setting.key == key)
+            setting.value = std::move(value);
+    return settings;
+}
+
+rt::StoredSettings without(rt::StoredSettings settings, const QString& key) {
+    std::erase_if(settings, [&](const rt::StoredSetting& s) { return s.key == key; });
+    return settings;
+}
+
+template <typename F> QString failureOf(F&& action) {
+    try {
+        action();
+    } catch (const rt::RuntimeError& error) {
+        return error.description();
+    }
+    return {};
+}
+
+std::shared_ptr<ImageListComponent> createList(const rt::StoredSettings& settings) {
+    return std::dynamic_pointer_cast<ImageListComponent>(
+        ImageListComponent::create(settings, rt::ComponentSite{}));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(rt::StoredSettings)
+
+class TestImageListComponent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void creationFailsNamingTheFault_data();
+    void creationFailsNamingTheFault();
+    void restoresTheStoredImages();
+    void answersImageCount_data();
+    void answersImageCount();
+    void rejectsBadCalls_data();
+    void rejectsBadCalls();
+};
+
+void TestImageListComponent::creationFailsNamingTheFault_data() {
+    QTest::addColumn<rt::StoredSettings>("settings");
+    QTest::addColumn<QStringList>("messageParts");
+
+    const rt::StoredSettings valid = validSettings();
+    for (const char* key : {"_extentx", "_extenty", "colourdepth", "size", "images"}) {
+        const QString k = QString::fromLatin1(key);
+        QTest::addRow("%s missing", key)
+            << without(valid, k) << QStringList{'"' + k + '"', "missing"};
+        const bool isBytes = k == QLatin1String("images");
+        const rt::Variant wrongType = isBytes ? rt::Variant::i4(5640) : rt::Variant::i2(24);
+        QTest::addRow("%s mistyped", key)
+            << with(valid, k, wrongType)
+            << QStringList{'"' + k + '"', wrongType.typeName(), isBytes ? "VT_BSTR" : "VT_I4"};
+    }
+    rt::StoredSettings misspelt = valid;
+    misspelt.push_back({QStringLiteral("image"), rt::Variant::i4(0)});
+    QTest::newRow("unknown key") << misspelt << QStringList{"unknown", "\"image\""};
+    rt::StoredSettings doubled = valid;
+    doubled.push_back(valid.back());
+    QTest::newRow("key twice") << doubled << QStringList{"\"images\"", "twice"};
+
+    QTest::newRow("size one short")
+        << with(valid, "size", rt::Variant::i4(5639)) << QStringList{"\"size\"", "5639", "5640"};
+    QTest::newRow("size of seven records")
+        << with(valid, "size", rt::Variant::i4(6580)) << QStringList{"\"size\"", "6580", "5640"};
+    QTest::newRow("size negative")
+        << with(valid, "size", rt::Variant::i4(-1)) << QStringList{"\"size\"", "-1"};
+    QTest::newRow("colourdepth 32")
+        << with(valid, "colourdepth", rt::Variant::i4(32)) << QStringList{"\"colourdepth\"", "32"};
+
+    QTest::newRow("images truncated, size agreeing")
+        << validSettings(srb::records(6).first(5000))
+        << QStringList{"\"images\"", "5000 bytes", "record 5"};
+    QTest::newRow("images oversized, size agreeing")
+        << validSettings(srb::records(6) + QByteArray(3, '\0'))
+        << QStringList{"\"images\"", "5643 bytes"};
+    QByteArray badHeader = srb::records(6);
+    srb::setU16(badHeader, 3 * 940 + 30, 8);
+    QTest::newRow("record header wrong")
+        << validSettings(badHeader) << QStringList{"\"images\"", "record 3", "bits per pixel"};
+
+    QString wide = controls::bytesAsText(srb::records(6)).toText();
+    wide[100] = QChar(0x20ac);
+    QTest::newRow("images text holds a non-byte")
+        << with(valid, "images", rt::Variant::text(wide))
+        << QStringList{"\"images\"", "U+20ac", "offset 100"};
+}
+
+void TestImageListComponent::creationFailsNamingTheFault() {
+    QFETCH(rt::StoredSettings, settings);
+    QFETCH(QStringList, messageParts);
+    const QString message = failureOf([&] { createList(settings); });
+    QVERIFY2(!message.isEmpty(), "creation succeeded");
+    for (const QString& part : messageParts)
+        QVERIFY2(message.contains(part),
+                 qPrintable(QStringLiteral("\"%1\" lacks \"%2\"").arg(message, part)));
+}
+
+void TestImageListComponent::restoresTheStoredImages() {
+    const auto list = createList(validSettings(
+        srb::record(srb::distinctColour, [](int x, int y) { return x == y; }) + srb::records(1)));
+    QVERIFY(list);
+    QCOMPARE(list->imageCount(), 2);
+    QCOMPARE(list->image(0).pixel(5, 5), 0u);
+    QCOMPARE(list->image(0).pixel(5, 6), srb::distinctColour(5, 6));
+    QCOMPARE(list->image(1).size(), QSize(16, 16));
+    QVERIFY(list->image(-1).isNull());
+    QVERIFY(list->image(2).isNull());
+}
+
+void TestImageListComponent::answersImageCount_data() {
+    QTest::addColumn<int>("records");
+    QTest::newRow("none") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("the stored six") << 6;
+}
+
+void TestImageListComponent::answersImageCount() {
+    QFETCH(int, records);
+    const auto list = createList(validSettings(srb::records(records)));
+    const rt::Variant count = list->get(ImageCountId);
+    QCOMPARE(count.typeName(), QStringLiteral("VT_I2"));
+    QCOMPARE(count.toInt32(), records);
+}
+
+void TestImageListComponent::rejectsBadCalls_data() {
+    QTest::addColumn<rt::DispId>("id");
+    QTest::addColumn<rt::InvokeKind>("kind");
+    QTest::addColumn<int>("argumentCount");
+    QTest::addColumn<QString>("messagePart");
+    QTest::newRow("put") << ImageCountId << rt::InvokeKind::PropertyPut << 1
+                         << QStringLiteral("ImageCount cannot be written");
+    QTest::newRow("call") << ImageCountId << rt::InvokeKind::Method << 0
+                          << QStringLiteral("ImageCount cannot be called");
+    QTest::newRow("get with an argument")
+        << ImageCountId << rt::InvokeKind::PropertyGet << 1 << QStringLiteral("1 given");
+    QTest::newRow("unknown member")
+        << rt::DispId{0x68030006} << rt::InvokeKind::PropertyGet << 0 << QStringLiteral("68030006");
+}
+
+void TestImageListComponent::rejectsBadCalls() {
+    QFETCH(rt::DispId, id);
+    QFETCH(rt::InvokeKind, kind);
+    QFETCH(int, argumentCount);
+    QFETCH(QString, messagePart);
+    const auto list = createList(validSettings());
+    const std::vector<rt::Variant> args(static_cast<std::size_t>(argumentCount),
+                                        rt::Variant::i4(1));
+    const QString message = failureOf([&] { list->invoke(id, kind, args); });
+    QVERIFY2(message.contains(messagePart),
+             qPrintable(QStringLiteral("\"%1\" lacks \"%2\"").arg(message, messagePart)));
+    QCOMPARE(list->imageCount(), 6);
+}
+
+QTEST_GUILESS_MAIN(TestImageListComponent)
+#include "tst_image_list_component.moc"
