@@ -152,6 +152,20 @@ void Form::orderTabStops(const FormDescription& description) {
     // inside a hidden panel.
     for (std::size_t i = 1; i < s.tabStops.size(); ++i)
         QWidget::setTabOrder(s.tabStops[i - 1]->widget(), s.tabStops[i]->widget());
+
+    // Qt hands a key used twice to its owners in the order their mnemonics were taken.
+    // Taking them again in tab order makes the key go round in that order.
+    std::vector<std::pair<int, Control*>> captioned;
+    for (std::size_t i = 0; i < description.controls.size(); ++i)
+        if (description.controls[i].caption.contains(QLatin1Char('&')))
+            captioned.emplace_back(description.controls[i].tabIndex, s.controls[i].get());
+    std::stable_sort(captioned.begin(), captioned.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [tabIndex, control] : captioned) {
+        const QString caption = control->caption();
+        control->setCaption(QString());
+        control->setCaption(caption);
+    }
 }
 
 const QString& Form::name() const {
