@@ -7,31 +7,63 @@ namespace {
 // Ink letters: see vga_palette.cpp. '.' is transparent. The tab has no edge towards its
 // page, as a selected tab looks.
 
+// clang-format off
 constexpr const char* SmallIcon[] = {
-    "................", "..kkkkk.........", ".kwwwwwk........", ".kwgggdk........",
-    ".kwgggdkkkkkkkk.", ".kwggggwwwwwwdk.", ".kwggggggggggdk.", ".kwggggggggggdk.",
-    ".kwggggggggggdk.", ".kwggggggggggdk.", ".kwggggggggggdk.", ".kwggggggggggdk.",
-    ".kwggggggggggdk.", ".kddddddddddddk.", ".kkkkkkkkkkkkkk.", "................",
+    "................",
+    "..kkkkk.........",
+    ".kwwwwwk........",
+    ".kwgggdk........",
+    ".kwggggkkkkkkkk.",
+    ".kwggggwwwwwwdk.",
+    ".kwggggggggggdk.",
+    ".kwggggggggggdk.",
+    ".kwggggggggggdk.",
+    ".kwggggggggggdk.",
+    ".kwggggggggggdk.",
+    ".kwggggggggggdk.",
+    ".kwggggggggggdk.",
+    ".kddddddddddddk.",
+    ".kkkkkkkkkkkkkk.",
+    "................",
 };
+// clang-format on
 
+// clang-format off
 constexpr const char* LargeIcon[] = {
-    "................................", "................................",
-    "...kkkkkkkkkkk..................", "..kwwwwwwwwwwwk.................",
-    "..kwgggggggggdk.................", "..kwggggggggddk.................",
-    "..kwggggggggddk.................", "..kwggggggggddk.................",
-    "..kwggggggggddkkkkkkkkkkkkkkkk..", "..kwggggggggggwwwwwwwwwwwwwwdk..",
-    "..kwgggggggggggggggggggggggddk..", "..kwgggggggggggggggggggggggddk..",
-    "..kwgggggggggggggggggggggggddk..", "..kwgggggggggggggggggggggggddk..",
-    "..kwgggggggggggggggggggggggddk..", "..kwgggggggggggggggggggggggddk..",
-    "..kwgggggggggggggggggggggggddk..", "..kwgggggggggggggggggggggggddk..",
-    "..kwgggggggggggggggggggggggddk..", "..kwgggggggggggggggggggggggddk..",
-    "..kwgggggggggggggggggggggggddk..", "..kwgggggggggggggggggggggggddk..",
-    "..kwgggggggggggggggggggggggddk..", "..kwgggggggggggggggggggggggddk..",
-    "..kwgggggggggggggggggggggggddk..", "..kwgggggggggggggggggggggggddk..",
-    "..kwgggggggggggggggggggggggddk..", "..kwdddddddddddddddddddddddddk..",
-    "..kddddddddddddddddddddddddddk..", "..kkkkkkkkkkkkkkkkkkkkkkkkkkkk..",
-    "................................", "................................",
+    "................................",
+    "................................",
+    "...kkkkkkkkkkk..................",
+    "..kwwwwwwwwwwwk.................",
+    "..kwgggggggggdk.................",
+    "..kwgggggggggdk.................",
+    "..kwgkkkkkkggdk.................",
+    "..kwgggggggggdk.................",
+    "..kwggggggggggkkkkkkkkkkkkkkkk..",
+    "..kwggggggggggwwwwwwwwwwwwwwdk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwgggggggggggggggggggggggddk..",
+    "..kwdddddddddddddddddddddddddk..",
+    "..kddddddddddddddddddddddddddk..",
+    "..kkkkkkkkkkkkkkkkkkkkkkkkkkkk..",
+    "................................",
+    "................................",
 };
+// clang-format on
 
 } // namespace
 
