@@ -1,8 +1,8 @@
 #include "controls/register_controls.h"
 #include "runtime/component_registry.h"
 #include "runtime/runtime_error.h"
-#include "window/frmTabTest.h"
 #include "window/frm_tab_test_description.h"
+#include "window/frmTabTest.h"
 #include "window/pictures/stored_pictures.h"
 
 #include <QApplication>

@@ -2,6 +2,8 @@
 
 namespace components {
 
-std::int16_t ImageList::ImageCount() { return object_->get(ImageListId::ImageCount).toInt16(); }
+std::int16_t ImageList::ImageCount() {
+    return object_->get(ImageListId::ImageCount).toInt16();
+}
 
 } // namespace components

@@ -32,9 +32,13 @@ float singleDifference(float a, float b) {
     return difference;
 }
 
-std::int16_t checkValue(bool value) { return value ? 1 : 0; }
+std::int16_t checkValue(bool value) {
+    return value ? 1 : 0;
+}
 
-bool isChecked(const rt::CheckBox& box) { return box.value() == 1; }
+bool isChecked(const rt::CheckBox& box) {
+    return box.value() == 1;
+}
 
 std::int32_t lTabArgument(std::span<const rt::Variant> args, std::size_t count) {
     rt::requireArgumentCount(QStringLiteral("tab strip event"), args, count, count);
@@ -83,7 +87,7 @@ void frmTabTest::bindHandlers() {
     button("cmdRemoveAll").onClick([this] { cmdRemoveAll_Click(); });
     button("cmdRebuild").onClick([this] { cmdRebuild_Click(); });
 
-    using components::TabStripEvent;
+    namespace TabStripEvent = components::TabStripEvent;
     tabTestHost.onEvent(rt::ContainerEvent::GotFocus,
                         [this](std::span<const rt::Variant>) { tabTest_GotFocus(); });
     tabTestHost.onEvent(rt::ContainerEvent::LostFocus,
@@ -189,11 +193,17 @@ QString frmTabTest::DescribeTab(std::int32_t lTab) {
            QStringLiteral(", ItemData: ") + rt::wholeNumberText(itemData) + QLatin1Char(')');
 }
 
-void frmTabTest::tabTest_GotFocus() { lstInfo.addItem(QStringLiteral("GotFocus")); }
+void frmTabTest::tabTest_GotFocus() {
+    lstInfo.addItem(QStringLiteral("GotFocus"));
+}
 
-void frmTabTest::tabTest_LostFocus() { lstInfo.addItem(QStringLiteral("LostFocus")); }
+void frmTabTest::tabTest_LostFocus() {
+    lstInfo.addItem(QStringLiteral("LostFocus"));
+}
 
-void frmTabTest::tabTest_TabRightClick() { lstInfo.addItem(QStringLiteral("TabRightClick")); }
+void frmTabTest::tabTest_TabRightClick() {
+    lstInfo.addItem(QStringLiteral("TabRightClick"));
+}
 
 void frmTabTest::tabTest_BeforeClick(std::int32_t lTab, const rt::Variant& /*bCancel*/) {
     const QString description = DescribeTab(lTab);
@@ -235,8 +245,7 @@ void frmTabTest::cmdInsertTab_Click() {
         const std::int32_t selected = tabTest.SelectedTab();
         const QString defaultAnswer = tabTest.TabKey(selected);
         const QString answer = form_->dialogs().inputBox(
-            QStringLiteral("Insert Before Which Tab? (Enter 1 based index or key)"),
-            defaultAnswer);
+            QStringLiteral("Insert Before Which Tab? (Enter 1 based index or key)"), defaultAnswer);
         if (answer.isEmpty())
             return;
         const QString name = generatedName();
@@ -248,7 +257,7 @@ void frmTabTest::cmdInsertTab_Click() {
             Form_Resize();
     } catch (const std::exception& error) {
         form_->dialogs().messageBox(errorDescription(error),
-                                    rt::MsgBox::Exclamation | rt::MsgBox::OkOnly);
+                                    rt::MsgBox::Exclamation + rt::MsgBox::OkOnly);
     }
 }
 
@@ -265,14 +274,14 @@ void frmTabTest::cmdRemoveTab_Click() {
             Form_Resize();
     } catch (const std::exception& error) {
         form_->dialogs().messageBox(errorDescription(error),
-                                    rt::MsgBox::Exclamation | rt::MsgBox::OkOnly);
+                                    rt::MsgBox::Exclamation + rt::MsgBox::OkOnly);
     }
 }
 
 void frmTabTest::cmdRemoveAll_Click() {
-    const int answer = form_->dialogs().messageBox(
-        QStringLiteral("Are you sure you want to remove all tabs?"),
-        rt::MsgBox::Question | rt::MsgBox::YesNo);
+    const int answer =
+        form_->dialogs().messageBox(QStringLiteral("Are you sure you want to remove all tabs?"),
+                                    rt::MsgBox::Question + rt::MsgBox::YesNo);
     if (answer != rt::MsgBox::Yes)
         return;
     tabTest.ClearTabs();

@@ -9,7 +9,9 @@ namespace window {
 
 namespace {
 
-rt::FontDescription tahoma() { return {QStringLiteral("Tahoma"), 8.25, 400, 0, false, false, false}; }
+rt::FontDescription tahoma() {
+    return {QStringLiteral("Tahoma"), 8.25, 400, 0, false, false, false};
+}
 
 rt::FontDescription msSansSerif() {
     return {QStringLiteral("MS Sans Serif"), 8.25, 400, 0, false, false, false};
@@ -99,7 +101,8 @@ rt::FormDescription frmTabTestDescription() {
         const QString name = control.name;
         if (name == QLatin1String("picTestCtrl"))
             control.visible = false;
-        else if (name == QLatin1String("chkFlatButtons") || name == QLatin1String("chkFlatSeparators"))
+        else if (name == QLatin1String("chkFlatButtons") ||
+                 name == QLatin1String("chkFlatSeparators"))
             control.enabled = false;
         else if (name == QLatin1String("picTab"))
             control.font = msSansSerif();

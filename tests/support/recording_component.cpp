@@ -27,7 +27,9 @@ RecordingComponent::RecordingComponent(const rt::ComponentSite& site, bool visib
     }
 }
 
-RecordingComponent::~RecordingComponent() { delete widget_; }
+RecordingComponent::~RecordingComponent() {
+    delete widget_;
+}
 
 rt::Variant RecordingComponent::invoke(rt::DispId id, rt::InvokeKind kind,
                                        std::span<const rt::Variant> args) {
@@ -64,22 +66,24 @@ void RecordingComponent::raise(rt::DispId event, std::vector<rt::Variant> args) 
 }
 
 void RecordingRegistration::registerIn(rt::ComponentRegistry& registry) {
-    registry.registerClass(QStringLiteral("zphTabStrip.TabControl"),
-                           [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
-                               tabStrip = std::make_shared<RecordingComponent>(site, true);
-                               tabStrip->settings_ = settings;
-                               if (prepareTabStrip)
-                                   prepareTabStrip(*tabStrip);
-                               return std::static_pointer_cast<rt::Component>(tabStrip);
-                           });
-    registry.registerClass(QStringLiteral("zphIml.zphImageList"),
-                           [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
-                               imageList = std::make_shared<RecordingComponent>(site, false);
-                               imageList->settings_ = settings;
-                               if (prepareImageList)
-                                   prepareImageList(*imageList);
-                               return std::static_pointer_cast<rt::Component>(imageList);
-                           });
+    registry.registerClass(
+        QStringLiteral("zphTabStrip.TabControl"),
+        [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
+            tabStrip = std::make_shared<RecordingComponent>(site, true);
+            tabStrip->settings_ = settings;
+            if (prepareTabStrip)
+                prepareTabStrip(*tabStrip);
+            return std::static_pointer_cast<rt::Component>(tabStrip);
+        });
+    registry.registerClass(
+        QStringLiteral("zphIml.zphImageList"),
+        [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
+            imageList = std::make_shared<RecordingComponent>(site, false);
+            imageList->settings_ = settings;
+            if (prepareImageList)
+                prepareImageList(*imageList);
+            return std::static_pointer_cast<rt::Component>(imageList);
+        });
 }
 
 int ScriptedDialogs::messageBox(const QString& prompt, int flags) {

@@ -90,10 +90,10 @@ public:
     int messageBox(const QString& prompt, int flags) override;
     QString inputBox(const QString& prompt, const QString& defaultText) override;
 
-    std::deque<int> messageAnswers;     // empty: OK (1)
-    std::deque<QString> inputAnswers;   // empty: the default text, as pressing OK at once
+    std::deque<int> messageAnswers;   // empty: OK (1)
+    std::deque<QString> inputAnswers; // empty: the default text, as pressing OK at once
     std::vector<Shown> shown;
-    std::function<void()> onShow;       // runs as a box opens
+    std::function<void()> onShow; // runs as a box opens
 };
 
 // A fixed sequence of draws; past its end it repeats the last value.

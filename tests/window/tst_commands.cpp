@@ -86,8 +86,8 @@ void tst_Commands::draws() {
         else
             w.window->cmdAddTab_Click();
         const auto& calls = w.strip().calls();
-        const auto add = std::find_if(calls.begin(), calls.end(),
-                                      [](const auto& c) { return c.id == AddTab; });
+        const auto add =
+            std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.id == AddTab; });
         QVERIFY(add != calls.end());
         QCOMPARE(add->arguments[0].toText(), name);
         QCOMPARE(add->arguments[3].toText(), name);
@@ -290,11 +290,11 @@ void tst_Commands::removeAll_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("no") << int(rt::MsgBox::No) << QStringList();
-    QTest::newRow("yes")
-        << int(rt::MsgBox::Yes)
-        << QStringList({"call 0x6003001c", "get 0x68030002", "get 0x6803000c", "get 0x6803000b",
-                        "get 0x6803000a", "get 0x68030009", "get 0x6803000c", "get 0x6803000b",
-                        "get 0x6803000a", "get 0x68030009"});
+    QTest::newRow("yes") << int(rt::MsgBox::Yes)
+                         << QStringList({"call 0x6003001c", "get 0x68030002", "get 0x6803000c",
+                                         "get 0x6803000b", "get 0x6803000a", "get 0x68030009",
+                                         "get 0x6803000c", "get 0x6803000b", "get 0x6803000a",
+                                         "get 0x68030009"});
 }
 
 void tst_Commands::removeAll() {
@@ -341,7 +341,8 @@ void tst_Commands::rebuildWriteOrder() {
     w.control<rt::CheckBox>("chkHotTrack").setValue(0);
     w.control<rt::DropDownList>("cboAlign").setListIndex(2);
     if (!stripTakesButtons)
-        w.strip().setAnswer(Buttons, [](std::span<const Variant>) { return Variant::boolean(false); });
+        w.strip().setAnswer(Buttons,
+                            [](std::span<const Variant>) { return Variant::boolean(false); });
     w.strip().clearCalls();
     w.window->cmdRebuild_Click();
     const QStringList lines = w.strip().callLines();
@@ -351,7 +352,8 @@ void tst_Commands::rebuildWriteOrder() {
     QCOMPARE(lines.last(), QString("get 0x68030016"));
     QCOMPARE(w.control<rt::DropDownList>("cboAlign").listIndex(), 2);
     QCOMPARE(w.control<rt::CheckBox>("chkMultiLine").value(), 1);
-    QCOMPARE(w.control<rt::CheckBox>("chkButtons").value(), (stripTakesButtons && buttonsBox == 1) ? 1 : 0);
+    QCOMPARE(w.control<rt::CheckBox>("chkButtons").value(),
+             (stripTakesButtons && buttonsBox == 1) ? 1 : 0);
 }
 
 QTEST_MAIN(tst_Commands)

@@ -1,6 +1,7 @@
 // The layout over a recording tab strip: what it reads, what it moves, and how a
 // failing statement is skipped while the others still run.
 #include "components/tab_strip.h"
+#include "runtime/runtime_error.h"
 #include "tests/window/window_fixture.h"
 
 #include <QtTest>
@@ -24,10 +25,12 @@ Rect placeOf(const rt::Control& control) {
 }
 
 char* toString(const Rect& r) {
-    return QTest::toString(QStringLiteral("(%1, %2, %3 x %4)").arg(r.left).arg(r.top).arg(r.width).arg(r.height));
+    return QTest::toString(
+        QStringLiteral("(%1, %2, %3 x %4)").arg(r.left).arg(r.top).arg(r.width).arg(r.height));
 }
 
-void setClient(RecordingComponent& strip, Variant left, Variant top, Variant width, Variant height) {
+void setClient(RecordingComponent& strip, Variant left, Variant top, Variant width,
+               Variant height) {
     strip.setValue(ClientLeft, std::move(left));
     strip.setValue(ClientTop, std::move(top));
     strip.setValue(ClientWidth, std::move(width));
@@ -76,14 +79,21 @@ void tst_Layout::clientValues_data() {
     QTest::addColumn<float>("expectedLeft");
     QTest::addColumn<float>("expectedWidth");
 
-    QTest::newRow("halves go to even") << Variant::r8(2.5) << Variant::r8(3.5) << true << 2.f << 4.f;
-    QTest::newRow("single fractions") << Variant::r4(10.4f) << Variant::r4(10.6f) << true << 10.f << 11.f;
-    QTest::newRow("numeric text") << Variant::text(" 300 ") << Variant::text("600") << true << 300.f << 600.f;
-    QTest::newRow("zero width accepted") << Variant::i4(15) << Variant::i4(0) << true << 15.f << 0.f;
-    QTest::newRow("negative left accepted") << Variant::i4(-30) << Variant::i4(90) << true << -30.f << 90.f;
-    QTest::newRow("negative width refused") << Variant::i4(15) << Variant::i4(-1) << false << 0.f << 0.f;
+    QTest::newRow("halves go to even")
+        << Variant::r8(2.5) << Variant::r8(3.5) << true << 2.f << 4.f;
+    QTest::newRow("single fractions")
+        << Variant::r4(10.4f) << Variant::r4(10.6f) << true << 10.f << 11.f;
+    QTest::newRow("numeric text") << Variant::text(" 300 ") << Variant::text("600") << true << 300.f
+                                  << 600.f;
+    QTest::newRow("zero width accepted")
+        << Variant::i4(15) << Variant::i4(0) << true << 15.f << 0.f;
+    QTest::newRow("negative left accepted")
+        << Variant::i4(-30) << Variant::i4(90) << true << -30.f << 90.f;
+    QTest::newRow("negative width refused")
+        << Variant::i4(15) << Variant::i4(-1) << false << 0.f << 0.f;
     QTest::newRow("beyond 32 bits") << Variant::r8(3e9) << Variant::i4(90) << false << 0.f << 0.f;
-    QTest::newRow("not a number") << Variant::text("wide") << Variant::i4(90) << false << 0.f << 0.f;
+    QTest::newRow("not a number") << Variant::text("wide") << Variant::i4(90) << false << 0.f
+                                  << 0.f;
     QTest::newRow("null") << Variant::null() << Variant::i4(90) << false << 0.f << 0.f;
 }
 

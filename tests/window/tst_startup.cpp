@@ -33,8 +33,8 @@ void tst_Startup::storedStateBeforeLoad() {
     QVERIFY(w.control<rt::Panel>("picTab").visible());
     QVERIFY(!w.control<rt::CheckBox>("chkFlatSeparators").enabled());
     QVERIFY(!w.control<rt::CheckBox>("chkFlatButtons").enabled());
-    for (const char* box : {"chkMultiLine", "chkButtons", "chkFlatSeparators", "chkFlatButtons",
-                            "chkHotTrack"})
+    for (const char* box :
+         {"chkMultiLine", "chkButtons", "chkFlatSeparators", "chkFlatButtons", "chkHotTrack"})
         QCOMPARE(w.control<rt::CheckBox>(box).value(), 0);
     QCOMPARE(w.control<rt::DropDownList>("cboAlign").listCount(), 0);
     QCOMPARE(w.control<rt::DropDownList>("cboAlign").listIndex(), -1);
@@ -84,7 +84,9 @@ void tst_Startup::showRunsLoadOnceThenLayout() {
     FakeWindow w;
     w.window->show();
     const QStringList lines = w.strip().callLines();
-    QCOMPARE(lines.count("call 0x6003001a (VT_BSTR Editor, VT_I4 0, VT_I2 -1, VT_BSTR EDITOR, VT_I4 1000)"), 1);
+    QCOMPARE(lines.count(
+                 "call 0x6003001a (VT_BSTR Editor, VT_I4 0, VT_I2 -1, VT_BSTR EDITOR, VT_I4 1000)"),
+             1);
     // The first layout reads the client rectangle after the read-back.
     const qsizetype lastAlign = lines.lastIndexOf("get 0x68030016");
     const qsizetype firstClient = lines.indexOf("get 0x6803000c");
@@ -105,14 +107,16 @@ void tst_Startup::styleReadBack_data() {
     QTest::addColumn<bool>("flatEnabled");
     QTest::addColumn<QString>("alignEntry");
 
-    QTest::newRow("stored strip: hot track only")
-        << false << false << false << false << true << 0 << QList<int>{0, 0, 0, 0, 1} << false << "Top";
+    QTest::newRow("stored strip: hot track only") << false << false << false << false << true << 0
+                                                  << QList<int>{0, 0, 0, 0, 1} << false << "Top";
     QTest::newRow("flats without buttons show unchecked and disabled")
-        << false << false << true << true << false << 0 << QList<int>{0, 0, 0, 0, 0} << false << "Top";
+        << false << false << true << true << false << 0 << QList<int>{0, 0, 0, 0, 0} << false
+        << "Top";
     QTest::newRow("buttons, flat buttons, no flat separators")
-        << false << true << false << true << false << 1 << QList<int>{0, 1, 0, 1, 0} << true << "Left";
-    QTest::newRow("everything on, bottom")
-        << true << true << true << true << true << 2 << QList<int>{1, 1, 1, 1, 1} << true << "Bottom";
+        << false << true << false << true << false << 1 << QList<int>{0, 1, 0, 1, 0} << true
+        << "Left";
+    QTest::newRow("everything on, bottom") << true << true << true << true << true << 2
+                                           << QList<int>{1, 1, 1, 1, 1} << true << "Bottom";
     QTest::newRow("right") << true << false << false << false << false << 3
                            << QList<int>{1, 0, 0, 0, 0} << false << "Right";
 }
@@ -139,8 +143,8 @@ void tst_Startup::styleReadBack() {
     });
     w.window->Form_Load();
     QList<int> actual;
-    for (const char* box : {"chkMultiLine", "chkButtons", "chkFlatSeparators", "chkFlatButtons",
-                            "chkHotTrack"})
+    for (const char* box :
+         {"chkMultiLine", "chkButtons", "chkFlatSeparators", "chkFlatButtons", "chkHotTrack"})
         actual << w.control<rt::CheckBox>(box).value();
     QCOMPARE(actual, values);
     QCOMPARE(w.control<rt::CheckBox>("chkFlatSeparators").enabled(), flatEnabled);
@@ -162,8 +166,8 @@ void tst_Startup::clickChainEnablesFlatBoxesBeforeTheirValues() {
     QVERIFY(enabledWhenRead);
     QCOMPARE(w.control<rt::CheckBox>("chkFlatSeparators").value(), 1);
 
-    // And back: a read-back that unchecks Buttons disables and unchecks both.
-    w.strip().setValue(Buttons, Variant::boolean(false));
+    // And back: a strip that refuses Buttons makes the read-back uncheck and disable both.
+    w.strip().setAnswer(Buttons, [](std::span<const Variant>) { return Variant::boolean(false); });
     w.window->cmdRebuild_Click();
     QCOMPARE(w.control<rt::CheckBox>("chkButtons").value(), 0);
     QVERIFY(!w.control<rt::CheckBox>("chkFlatSeparators").enabled());

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "controls/register_controls.h"
+#include "runtime/component_registry.h"
+#include "tests/support/recording_component.h"
+#include "window/frmTabTest.h"
+
+#include <QAccessible>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace testing {
+
+// The tester window with the real tab strip and image list, offscreen.
+struct RealWindow {
+    explicit RealWindow(std::vector<float> draws = {0.5f}, bool scriptedDialogs = true) {
+        controls::registerControls(registry);
+        std::unique_ptr<ScriptedDialogs> scripted;
+        if (scriptedDialogs) {
+            scripted = std::make_unique<ScriptedDialogs>();
+            dialogs = scripted.get();
+        }
+        auto fixed = std::make_unique<FixedRandom>(std::move(draws));
+        random = fixed.get();
+        window = frmTabTest::create(registry, std::move(scripted), std::move(fixed));
+    }
+
+    void show() {
+        window->show();
+        QWidget* top = window->form().window();
+        top->activateWindow();
+        (void)QTest::qWaitForWindowExposed(top);
+        (void)QTest::qWaitForWindowActive(top);
+    }
+
+    template <typename T> T& control(const char* name) const {
+        return window->form().control<T>(QString::fromLatin1(name));
+    }
+    rt::HostedComponent& stripHost() const { return control<rt::HostedComponent>("tabTest"); }
+    QWidget* strip() const { return stripHost().widget(); }
+    rt::Dispatch& stripObject() const { return *stripHost().object(); }
+    int tabCount() const { return stripObject().get(0x68030002).toInt32(); }
+    QString tabKey(int index) const {
+        return stripObject().get(0x68030005, {rt::Variant::i4(index)}).toText();
+    }
+    QStringList keys() const {
+        QStringList all;
+        for (int i = 1; i <= tabCount(); ++i)
+            all << tabKey(i);
+        return all;
+    }
+    QStringList log() const {
+        auto& list = control<rt::ListBox>("lstInfo");
+        QStringList lines;
+        for (int i = 0; i < list.listCount(); ++i)
+            lines << list.list(i);
+        return lines;
+    }
+    // The centre of the tab with the caption, in the strip's coordinates, found the way
+    // assistive technology finds it.
+    QPoint tabCentre(const QString& caption) const {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip());
+        if (!list)
+            return {-1, -1};
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* tab = list->child(i);
+            if (tab && tab->text(QAccessible::Name) == caption)
+                return strip()->mapFromGlobal(tab->rect().center());
+        }
+        return {-1, -1};
+    }
+    void clickTab(const QString& caption, Qt::MouseButton button = Qt::LeftButton) const {
+        const QPoint at = tabCentre(caption);
+        QVERIFY2(at.x() >= 0, qPrintable("no tab " + caption));
+        QTest::mouseClick(strip(), button, {}, at);
+    }
+
+    rt::ComponentRegistry registry;
+    ScriptedDialogs* dialogs = nullptr;
+    FixedRandom* random = nullptr;
+    std::unique_ptr<frmTabTest> window;
+};
+
+} // namespace testing

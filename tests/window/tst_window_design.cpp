@@ -1,0 +1,203 @@
+// The window as it opens, with the real components: places, captions, fonts, the
+// keyboard order, access keys and the first focus.
+#include "tests/window/real_window.h"
+#include "window/frm_tab_test_description.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QtTest>
+
+using testing::RealWindow;
+
+namespace {
+
+QString artifactsDir() {
+    QString dir = qEnvironmentVariable("TESTER_ARTIFACTS");
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + "/tester-artifacts";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString focusName(const RealWindow& w) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return "(none)";
+    // The strip's own widget may hold inner parts; name them after the control.
+    for (QWidget* at = focus; at; at = at->parentWidget())
+        if (at == w.strip())
+            return "tabTest";
+    return focus->objectName();
+}
+
+QStringList walkTabOrder(const RealWindow& w, int steps) {
+    QStringList visited;
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusName(w);
+    }
+    return visited;
+}
+
+QString captionOf(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        return group->title();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    return {};
+}
+
+} // namespace
+
+class tst_WindowDesign : public QObject {
+    Q_OBJECT
+private slots:
+    void opensAtItsPlaceAndSize();
+    void controlsAtStoredPlaces();
+    void startedState();
+    void fonts();
+    void firstFocusOnLogPanel();
+    void tabOrderWithLogPanel();
+    void tabOrderWithCommandPanel();
+    void accessKeys();
+    void screenshot();
+};
+
+void tst_WindowDesign::opensAtItsPlaceAndSize() {
+    RealWindow w;
+    w.show();
+    QWidget* top = w.window->form().window();
+    QCOMPARE(top->windowTitle(), QString("Zephrane TabStrip Control Tester"));
+    QCOMPARE(top->size(), QSize(435, 312));
+    QCOMPARE(top->geometry().topLeft(), QPoint(206, 145));
+    QCOMPARE(w.window->form().scaleWidth(), 6525.f);
+    QCOMPARE(w.window->form().scaleHeight(), 4680.f);
+    QVERIFY(!top->windowIcon().isNull());
+    QVERIFY(!top->windowIcon().pixmap(QSize(16, 16)).isNull());
+    QVERIFY(top->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(!(top->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)));
+}
+
+void tst_WindowDesign::controlsAtStoredPlaces() {
+    RealWindow w; // not shown: nothing has laid it out yet
+    for (const rt::ControlDescription& d : window::frmTabTestDescription().controls) {
+        if (d.kind == rt::ControlKind::Component && d.name == "ilsIcons")
+            continue;
+        const rt::Control& c = w.window->form().control(d.name);
+        QCOMPARE(c.left(), float(d.left));
+        QCOMPARE(c.top(), float(d.top));
+        QCOMPARE(c.width(), float(d.width));
+        QCOMPARE(c.height(), float(d.height));
+        QVERIFY2(c.widget(), qPrintable(d.name));
+        const QRect expected(qRound(d.left / 15), qRound(d.top / 15), qRound(d.width / 15),
+                             qRound(d.height / 15));
+        QCOMPARE(c.widget()->geometry().size(), expected.size());
+        if (!d.caption.isEmpty())
+            QCOMPARE(captionOf(c.widget()), d.caption);
+    }
+}
+
+void tst_WindowDesign::startedState() {
+    RealWindow w;
+    w.show();
+    QCOMPARE(w.keys(),
+             QStringList({"EDITOR", "FORMAT", "GENERAL", "DOCKING", "ENVIRONMENT", "ADVANCED"}));
+    QVERIFY(w.control<rt::Panel>("picTab").visible());
+    QVERIFY(!w.control<rt::Panel>("picTestCtrl").visible());
+    QCOMPARE(w.control<rt::CheckBox>("chkHotTrack").value(), 1);
+    QCOMPARE(w.control<rt::CheckBox>("chkButtons").value(), 0);
+    QVERIFY(!w.control<rt::CheckBox>("chkFlatSeparators").enabled());
+    QVERIFY(!w.control<rt::CheckBox>("chkFlatButtons").enabled());
+    auto& align = w.control<rt::DropDownList>("cboAlign");
+    QCOMPARE(align.list(align.listIndex()), QString("Top"));
+    auto* combo = qobject_cast<QComboBox*>(align.widget());
+    QVERIFY(combo && !combo->isEditable()); // list-only: no typing
+    QCOMPARE(w.control<rt::Panel>("picTab").borderStyle(), 0);
+}
+
+void tst_WindowDesign::fonts() {
+    RealWindow w;
+    const QFont log = w.control<rt::ListBox>("lstInfo").widget()->font();
+    QCOMPARE(log.family(), QString("MS Sans Serif"));
+    QCOMPARE(log.pointSizeF(), 8.25);
+    for (const char* name : {"cmdAddTab", "chkMultiLine", "fraStyle", "lblAlign", "cboAlign"}) {
+        const QFont font = w.window->form().control(name).widget()->font();
+        QCOMPARE(font.family(), QString("Tahoma"));
+        QCOMPARE(font.pointSizeF(), 8.25);
+        QCOMPARE(font.weight(), QFont::Normal);
+    }
+}
+
+void tst_WindowDesign::firstFocusOnLogPanel() {
+    RealWindow w;
+    w.show();
+    QTRY_COMPARE(focusName(w), QString("picTab"));
+    QVERIFY(w.log().isEmpty()); // the strip never had the focus
+}
+
+void tst_WindowDesign::tabOrderWithLogPanel() {
+    RealWindow w;
+    w.show();
+    QTRY_COMPARE(focusName(w), QString("picTab"));
+    // The command panel is hidden: none of its controls is a stop.
+    QCOMPARE(walkTabOrder(w, 4), QStringList({"lstInfo", "tabTest", "picTab", "lstInfo"}));
+}
+
+void tst_WindowDesign::tabOrderWithCommandPanel() {
+    RealWindow w;
+    w.show();
+    w.clickTab("General");
+    QVERIFY(w.control<rt::Panel>("picTestCtrl").visible());
+    w.control<rt::Panel>("picTestCtrl").widget()->setFocus();
+    QTRY_COMPARE(focusName(w), QString("picTestCtrl"));
+    // The flat-style boxes are disabled; the frame and the label are never stops.
+    QCOMPARE(walkTabOrder(w, 11),
+             QStringList({"cmdInsertTab", "cmdAddTab", "cmdRemoveTab", "cmdRemoveAll",
+                          "chkMultiLine", "chkButtons", "chkHotTrack", "cboAlign", "cmdRebuild",
+                          "tabTest", "picTestCtrl"}));
+    w.control<rt::CheckBox>("chkButtons").setValue(1);
+    w.control<rt::Panel>("picTestCtrl").widget()->setFocus();
+    QCOMPARE(walkTabOrder(w, 9).mid(6, 3),
+             QStringList({"chkHotTrack", "chkFlatSeparators", "chkFlatButtons"}));
+}
+
+void tst_WindowDesign::accessKeys() {
+    RealWindow w;
+    w.show();
+    QWidget* top = w.window->form().window();
+    // The commands are hidden with their panel: their keys do nothing.
+    QTest::keyClick(top, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(w.tabCount(), 6);
+
+    w.clickTab("General");
+    QTest::keyClick(top, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(w.tabCount(), 7);
+    // R is used twice: each press moves the focus to the next of its controls.
+    QTest::keyClick(top, Qt::Key_R, Qt::AltModifier);
+    const QString first = focusName(w);
+    QTest::keyClick(top, Qt::Key_R, Qt::AltModifier);
+    const QString second = focusName(w);
+    QCOMPARE(QSet<QString>({first, second}), QSet<QString>({"cmdRemoveTab", "cmdRebuild"}));
+    QCOMPARE(w.tabCount(), 7); // moving the focus pressed nothing
+    // M toggles its box.
+    QTest::keyClick(top, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(w.control<rt::CheckBox>("chkMultiLine").value(), 1);
+}
+
+void tst_WindowDesign::screenshot() {
+    RealWindow w;
+    w.show();
+    const QString file = artifactsDir() + "/window.png";
+    QVERIFY(w.window->form().window()->grab().save(file));
+    w.clickTab("Editor Format");
+    QVERIFY(w.window->form().window()->grab().save(artifactsDir() + "/window-commands.png"));
+}
+
+QTEST_MAIN(tst_WindowDesign)
+#include "tst_window_design.moc"
