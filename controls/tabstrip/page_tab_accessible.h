@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QPointer>
+
+#include <cstdint>
+#include <optional>
+
+namespace controls {
+
+class TabStripWidget;
+
+// One tab of the strip for assistive technology. Its press action clicks the tab the
+// way the mouse does, so BeforeClick can still cancel it.
+class PageTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    PageTabAccessible(TabStripWidget* strip, std::uint64_t tabId) : strip_(strip), tabId_(tabId) {}
+
+    std::uint64_t tabId() const { return tabId_; }
+    std::optional<int> index() const;
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<TabStripWidget> strip_;
+    std::uint64_t tabId_;
+};
+
+} // namespace controls

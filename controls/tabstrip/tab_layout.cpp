@@ -1,0 +1,253 @@
+#include "controls/tabstrip/tab_layout.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace controls {
+
+namespace {
+
+int along(QSize size, TabAlign align) {
+    return isVertical(align) ? size.height() : size.width();
+}
+int across(QSize size, TabAlign align) {
+    return isVertical(align) ? size.width() : size.height();
+}
+
+QRect nonNegative(const QRect& rect) {
+    return QRect(rect.topLeft(), QSize(std::max(rect.width(), 0), std::max(rect.height(), 0)));
+}
+
+} // namespace
+
+TabLayout::TabLayout(const TabLayoutInput& input)
+    : align_(input.style.align), thickness_(across(input.stripSize, input.style.align)),
+      buttons_(input.style.buttons),
+      spacing_(input.style.buttons ? input.metrics.buttonSpacing : 0) {
+    const int count = static_cast<int>(input.tabLengths.size());
+    tabs_.resize(std::size_t(count));
+    lengths_.assign(input.tabLengths.begin(), input.tabLengths.end());
+    for (int& length : lengths_)
+        length = std::max(length, 0);
+    naturalOffsets_.resize(std::size_t(count));
+    int offset = 0;
+    for (int i = 0; i < count; ++i) {
+        naturalOffsets_[std::size_t(i)] = offset;
+        offset += lengths_[std::size_t(i)] + spacing_;
+    }
+    const int length = along(input.stripSize, align_);
+    const int available = length - 2 * input.metrics.stripMargin;
+    const int natural = count == 0 ? 0 : offset - spacing_;
+    if (input.style.multiLine || natural <= available)
+        layRows(input, available);
+    else
+        layScrollingRow(input);
+    placeRows(input);
+}
+
+// Wraps the tabs into rows; with more than one row each row is filled out to the
+// strip's length, so the rows line up at both ends.
+void TabLayout::layRows(const TabLayoutInput& input, int available) {
+    const int count = tabCount();
+    const int room = std::max(available, 0);
+    rowStart_ = {0};
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        int& length = lengths_[std::size_t(i)];
+        length = std::min(length, room);
+        const bool rowEmpty = rowStart_.back() == i;
+        if (!rowEmpty && input.style.multiLine && used + spacing_ + length > room) {
+            rowStart_.push_back(i);
+            used = 0;
+        }
+        used += (rowStart_.back() == i ? 0 : spacing_) + length;
+        tabs_[std::size_t(i)].row = static_cast<int>(rowStart_.size()) - 1;
+    }
+    rowCount_ = static_cast<int>(rowStart_.size());
+    for (int row = 0; row < rowCount_; ++row) {
+        const int first = rowStart_[std::size_t(row)];
+        const int end = row + 1 < rowCount_ ? rowStart_[std::size_t(row) + 1] : count;
+        const int inRow = end - first;
+        int extra = 0;
+        if (rowCount_ > 1 && inRow > 0) {
+            const int rowLength =
+                std::accumulate(lengths_.begin() + first, lengths_.begin() + end, 0) +
+                spacing_ * (inRow - 1);
+            extra = std::max(room - rowLength, 0);
+        }
+        int x = input.metrics.stripMargin;
+        for (int i = first; i < end; ++i) {
+            const int share = inRow > 0 ? extra / inRow + (i - first < extra % inRow ? 1 : 0) : 0;
+            const int tabLength = lengths_[std::size_t(i)] + share;
+            tabs_[std::size_t(i)].rect = QRect(x, 0, tabLength, input.rowThickness);
+            x += tabLength + spacing_;
+        }
+    }
+    tabArea_ = QRect(0, 0, std::max(along(input.stripSize, align_), 0), 0);
+}
+
+// One row longer than the strip: the tabs move under a pair of arrow buttons at the
+// far end, whole tabs at a time.
+void TabLayout::layScrollingRow(const TabLayoutInput& input) {
+    const int count = tabCount();
+    const TabMetrics& m = input.metrics;
+    const int length = along(input.stripSize, align_);
+    scrolls_ = true;
+    rowStart_ = {0};
+    rowCount_ = 1;
+    visibleLength_ = std::max(length - m.stripMargin - 2 * m.arrowLength, 0);
+    for (int& tabLength : lengths_)
+        tabLength = std::min(tabLength, visibleLength_);
+    int tail = 0;
+    maxFirstVisible_ = count - 1;
+    for (int i = count - 1; i >= 0; --i) {
+        tail += lengths_[std::size_t(i)] + (i == count - 1 ? 0 : spacing_);
+        if (tail > visibleLength_)
+            break;
+        maxFirstVisible_ = i;
+    }
+    firstVisible_ = std::clamp(input.firstVisible, 0, std::max(maxFirstVisible_, 0));
+    const int shift = naturalOffsets_.empty() ? 0 : naturalOffsets_[std::size_t(firstVisible_)];
+    for (int i = 0; i < count; ++i)
+        tabs_[std::size_t(i)].rect = QRect(m.stripMargin + naturalOffsets_[std::size_t(i)] - shift,
+                                           0, lengths_[std::size_t(i)], input.rowThickness);
+    tabArea_ = QRect(0, 0, m.stripMargin + visibleLength_, 0);
+    backArrow_ = QRect(length - 2 * m.arrowLength, 0, m.arrowLength, input.rowThickness);
+    forwardArrow_ = QRect(length - m.arrowLength, 0, m.arrowLength, input.rowThickness);
+}
+
+// Stacks the rows out from the client area and turns everything to the strip's edge.
+void TabLayout::placeRows(const TabLayoutInput& input) {
+    const TabMetrics& m = input.metrics;
+    const int rowThickness = input.rowThickness;
+    const int length = along(input.stripSize, align_);
+    if (input.selected && *input.selected >= 0 && *input.selected < tabCount())
+        selectedRow_ = rowOf(*input.selected);
+    const int band = rowCount_ * rowThickness + (rowCount_ - 1) * spacing_;
+    for (auto& place : tabs_) {
+        const int slot = slotOfRow(place.row);
+        place.rect.moveTop(band - (slot + 1) * rowThickness - slot * spacing_);
+    }
+    if (input.style.drawsSeparators()) {
+        for (int i = 0; i + 1 < tabCount(); ++i) {
+            if (tabs_[std::size_t(i)].row != tabs_[std::size_t(i) + 1].row)
+                continue;
+            const QRect& r = tabs_[std::size_t(i)].rect;
+            const int x = r.right() + 1 + spacing_ / 2;
+            if (scrolls_ && (x < 0 || x > tabArea_.right()))
+                continue;
+            const int inset = std::min(m.labelPaddingAcross, rowThickness / 4);
+            separators_.push_back(mapped(QLine(x, r.top() + inset, x, r.bottom() - inset)));
+        }
+    }
+    tabArea_.setHeight(band);
+    if (buttons_) {
+        clientRect_ = mapped(nonNegative(
+            QRect(0, band + m.buttonClientGap, length, thickness_ - band - m.buttonClientGap)));
+    } else {
+        const QRect page = nonNegative(QRect(0, band, length, thickness_ - band));
+        pageRect_ = mapped(page);
+        clientRect_ = mapped(
+            nonNegative(page.adjusted(m.pageFrame, m.pageFrame, -m.pageFrame, -m.pageFrame)));
+    }
+    for (auto& place : tabs_)
+        place.rect = mapped(place.rect);
+    tabArea_ = mapped(tabArea_);
+    if (scrolls_) {
+        // The arrows sit in the outermost part of the band, the row's own place.
+        backArrow_ = mapped(backArrow_.translated(0, band - rowThickness));
+        forwardArrow_ = mapped(forwardArrow_.translated(0, band - rowThickness));
+    }
+}
+
+int TabLayout::slotOfRow(int row) const {
+    // Buttons keep their rows in reading order, the first row furthest out; the tab
+    // look turns the rows so that the selected tab's row joins the page.
+    if (buttons_)
+        return rowCount_ - 1 - row;
+    return (row - selectedRow_ + rowCount_) % rowCount_;
+}
+
+TabRowPosition TabLayout::positionInRow(int tab) const {
+    const int row = rowOf(tab);
+    const bool first = tab == rowStart_[std::size_t(row)];
+    const bool last = tab + 1 == tabCount() || rowOf(tab + 1) != row;
+    if (first && last)
+        return TabRowPosition::Only;
+    if (first)
+        return TabRowPosition::Beginning;
+    return last ? TabRowPosition::End : TabRowPosition::Middle;
+}
+
+QRect TabLayout::arrowRect(ScrollArrow arrow) const {
+    return arrow == ScrollArrow::Back ? backArrow_ : forwardArrow_;
+}
+
+bool TabLayout::canScroll(ScrollArrow arrow) const {
+    if (!scrolls_)
+        return false;
+    return arrow == ScrollArrow::Back ? firstVisible_ > 0 : firstVisible_ < maxFirstVisible_;
+}
+
+int TabLayout::firstVisibleShowing(int tab) const {
+    if (!scrolls_ || tab < 0 || tab >= tabCount())
+        return 0;
+    if (tab <= firstVisible_)
+        return tab;
+    const auto offset = [&](int i) { return naturalOffsets_[std::size_t(i)]; };
+    const int end = offset(tab) + lengths_[std::size_t(tab)];
+    int first = firstVisible_;
+    while (first < tab && end - offset(first) > visibleLength_)
+        ++first;
+    return std::min(first, maxFirstVisible_);
+}
+
+std::optional<int> TabLayout::tabAt(QPoint point) const {
+    for (int i = 0; i < tabCount(); ++i)
+        if (visibleTabRect(i).contains(point))
+            return i;
+    return std::nullopt;
+}
+
+std::optional<ScrollArrow> TabLayout::arrowAt(QPoint point) const {
+    if (!scrolls_)
+        return std::nullopt;
+    if (backArrow_.contains(point))
+        return ScrollArrow::Back;
+    if (forwardArrow_.contains(point))
+        return ScrollArrow::Forward;
+    return std::nullopt;
+}
+
+QRect TabLayout::mapped(const QRect& r) const {
+    switch (align_) {
+    case TabAlign::Top:
+        return r;
+    case TabAlign::Bottom:
+        return QRect(r.x(), thickness_ - r.y() - r.height(), r.width(), r.height());
+    case TabAlign::Left:
+        return QRect(r.y(), r.x(), r.height(), r.width());
+    case TabAlign::Right:
+        return QRect(thickness_ - r.y() - r.height(), r.x(), r.height(), r.width());
+    }
+    return r;
+}
+
+QLine TabLayout::mapped(const QLine& l) const {
+    const auto point = [&](QPoint p) {
+        switch (align_) {
+        case TabAlign::Top:
+            return p;
+        case TabAlign::Bottom:
+            return QPoint(p.x(), thickness_ - 1 - p.y());
+        case TabAlign::Left:
+            return QPoint(p.y(), p.x());
+        case TabAlign::Right:
+            return QPoint(thickness_ - 1 - p.y(), p.x());
+        }
+        return p;
+    };
+    return QLine(point(l.p1()), point(l.p2()));
+}
+
+} // namespace controls

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "controls/tabstrip/tab_metrics.h"
+#include "controls/tabstrip/tab_style.h"
+
+#include <QLine>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+#include <vector>
+
+namespace controls {
+
+// What the geometry depends on. Lengths are along the strip (left to right on top
+// and bottom, top to bottom on the sides), the thickness across it.
+struct TabLayoutInput {
+    QSize stripSize;
+    std::vector<int> tabLengths; // natural lengths, label and padding
+    int rowThickness = 0;
+    TabStyle style;
+    std::optional<int> selected;
+    int firstVisible = 0; // the first tab shown when a single row scrolls
+    TabMetrics metrics;
+};
+
+enum class TabRowPosition { Only, Beginning, Middle, End };
+enum class ScrollArrow { Back, Forward };
+
+// The strip's geometry: rows, each tab's rectangle, the scroll arrows and the client
+// rectangle, in the strip's own pixels. Painting, hit testing, hot tracking and
+// accessibility all read it, so what is hit is what is drawn. No painting here.
+class TabLayout {
+public:
+    TabLayout() = default;
+    explicit TabLayout(const TabLayoutInput& input);
+
+    int tabCount() const { return static_cast<int>(tabs_.size()); }
+    int rowCount() const { return rowCount_; }
+    int rowOf(int tab) const { return tabs_.at(std::size_t(tab)).row; }
+    // Slot 0 is the row next to the client area, higher slots lie further out.
+    int slotOfRow(int row) const;
+    TabRowPosition positionInRow(int tab) const;
+
+    QRect tabRect(int tab) const { return tabs_.at(std::size_t(tab)).rect; }
+    // The part of the tab that shows: empty when it is scrolled out of view.
+    QRect visibleTabRect(int tab) const { return tabRect(tab) & tabArea_; }
+    // Where tabs may show; painting clips to it.
+    QRect tabArea() const { return tabArea_; }
+    // The frame that the tab look draws around the client area; empty for buttons.
+    QRect pageRect() const { return pageRect_; }
+    QRect clientRect() const { return clientRect_; }
+    // Between neighbouring buttons of a row, when the style asks for separators.
+    const std::vector<QLine>& separators() const { return separators_; }
+
+    bool scrolls() const { return scrolls_; }
+    int firstVisible() const { return firstVisible_; }
+    int maxFirstVisible() const { return maxFirstVisible_; }
+    QRect arrowRect(ScrollArrow arrow) const;
+    bool canScroll(ScrollArrow arrow) const;
+    // The first visible tab that shows `tab` whole, moving as little as it can.
+    int firstVisibleShowing(int tab) const;
+
+    std::optional<int> tabAt(QPoint point) const;
+    std::optional<ScrollArrow> arrowAt(QPoint point) const;
+
+private:
+    struct Place {
+        QRect rect;
+        int row = 0;
+    };
+    void layRows(const TabLayoutInput& input, int available);
+    void layScrollingRow(const TabLayoutInput& input);
+    void placeRows(const TabLayoutInput& input);
+    QRect mapped(const QRect& canonical) const;
+    QLine mapped(const QLine& canonical) const;
+
+    std::vector<Place> tabs_;   // rect held in canonical (top) form until placeRows maps it
+    std::vector<int> rowStart_; // the first tab of each row
+    std::vector<int> naturalOffsets_;
+    std::vector<int> lengths_;
+    TabAlign align_ = TabAlign::Top;
+    int thickness_ = 0;
+    int rowCount_ = 1;
+    int selectedRow_ = 0;
+    bool buttons_ = false;
+    bool scrolls_ = false;
+    int firstVisible_ = 0;
+    int maxFirstVisible_ = 0;
+    int visibleLength_ = 0;
+    int spacing_ = 0;
+    QRect tabArea_, pageRect_, clientRect_, backArrow_, forwardArrow_;
+    std::vector<QLine> separators_;
+};
+
+} // namespace controls

@@ -1,0 +1,320 @@
+#include "controls/tabstrip/tab_strip_component.h"
+
+#include "controls/imagelist/image_list_component.h"
+#include "controls/tabstrip/member_arguments.h"
+#include "controls/tabstrip/tab_strip_dispids.h"
+#include "controls/tabstrip/tab_strip_settings.h"
+#include "controls/tabstrip/tab_strip_widget.h"
+
+#include "runtime/runtime_error.h"
+
+#include <cmath>
+
+namespace controls {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+QString memberName(rt::DispId id) {
+    using namespace TabStripMember;
+    switch (id) {
+    case TabCount:
+        return QStringLiteral("TabCount");
+    case TabKey:
+        return QStringLiteral("TabKey");
+    case TabItemData:
+        return QStringLiteral("TabItemData");
+    case TabIcon:
+        return QStringLiteral("TabIcon");
+    case TabText:
+        return QStringLiteral("TabText");
+    case ClientHeight:
+        return QStringLiteral("ClientHeight");
+    case ClientWidth:
+        return QStringLiteral("ClientWidth");
+    case ClientTop:
+        return QStringLiteral("ClientTop");
+    case ClientLeft:
+        return QStringLiteral("ClientLeft");
+    case SelectedTab:
+        return QStringLiteral("SelectedTab");
+    case ImageList:
+        return QStringLiteral("ImageList");
+    case MultiLine:
+        return QStringLiteral("MultiLine");
+    case FlatButtons:
+        return QStringLiteral("FlatButtons");
+    case Buttons:
+        return QStringLiteral("Buttons");
+    case HotTrack:
+        return QStringLiteral("HotTrack");
+    case FlatSeparators:
+        return QStringLiteral("FlatSeparators");
+    case Align:
+        return QStringLiteral("Align");
+    case AddTab:
+        return QStringLiteral("AddTab");
+    case RemoveTab:
+        return QStringLiteral("RemoveTab");
+    case ClearTabs:
+        return QStringLiteral("ClearTabs");
+    case Rebuild:
+        return QStringLiteral("Rebuild");
+    default:
+        return {};
+    }
+}
+
+bool isNumber(rt::VarType type) {
+    return type == rt::VarType::I2 || type == rt::VarType::I4 || type == rt::VarType::R4 ||
+           type == rt::VarType::R8;
+}
+
+void requireKind(const QString& member, rt::InvokeKind kind, rt::InvokeKind wanted) {
+    if (kind != wanted)
+        rt::throwWrongKind(member, kind);
+}
+
+} // namespace
+
+std::shared_ptr<rt::Component> TabStripComponent::create(const rt::StoredSettings& settings,
+                                                         const rt::ComponentSite& site) {
+    return std::make_shared<TabStripComponent>(TabStripSettings::fromStored(settings), site);
+}
+
+TabStripComponent::TabStripComponent(const TabStripSettings& settings,
+                                     const rt::ComponentSite& site)
+    : widget_(new TabStripWidget(model_, site.parent)) {
+    written_.hotTrack = settings.hotTrack;
+    widget_->setEventSink(site.events);
+    widget_->setFont(rt::toQFont(settings.font));
+    widget_->resize(settings.pixelSize());
+    widget_->setTabStyle(written_);
+    widget_->setImageSource(
+        [this](int index) { return imageList_ ? imageList_->image(index) : QImage(); });
+}
+
+TabStripComponent::~TabStripComponent() {
+    delete widget_.data();
+}
+
+QWidget* TabStripComponent::widget() const {
+    return widget_;
+}
+
+TabStripWidget* TabStripComponent::stripWidget() const {
+    return widget_;
+}
+
+rt::Variant TabStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
+                                      std::span<const rt::Variant> args) {
+    using namespace TabStripMember;
+    const QString name = memberName(id);
+    if (name.isEmpty())
+        rt::throwUnknownMember(QStringLiteral("TabStrip"), id, kind);
+    const MemberArguments arguments(name, args);
+    switch (id) {
+    case TabCount:
+    case SelectedTab:
+        requireKind(name, kind, rt::InvokeKind::PropertyGet);
+        arguments.requireCount(0, 0);
+        if (id == TabCount)
+            return rt::Variant::i4(model_.count());
+        return rt::Variant::i4(model_.selected() ? *model_.selected() + 1 : 0);
+    case TabKey:
+    case TabItemData:
+    case TabIcon:
+    case TabText:
+        requireKind(name, kind, rt::InvokeKind::PropertyGet);
+        return readTab(id, arguments);
+    case ClientHeight:
+    case ClientWidth:
+    case ClientTop:
+    case ClientLeft:
+        requireKind(name, kind, rt::InvokeKind::PropertyGet);
+        arguments.requireCount(0, 0);
+        return readClient(id);
+    case ImageList:
+        return imageList(kind, arguments);
+    case MultiLine:
+        return styleFlag(&TabStyle::multiLine, kind, arguments);
+    case FlatButtons:
+        return styleFlag(&TabStyle::flatButtons, kind, arguments);
+    case Buttons:
+        return styleFlag(&TabStyle::buttons, kind, arguments);
+    case HotTrack:
+        return styleFlag(&TabStyle::hotTrack, kind, arguments);
+    case FlatSeparators:
+        return styleFlag(&TabStyle::flatSeparators, kind, arguments);
+    case Align:
+        return align(kind, arguments);
+    case AddTab:
+        requireKind(name, kind, rt::InvokeKind::Method);
+        addTab(arguments);
+        return {};
+    case RemoveTab:
+        requireKind(name, kind, rt::InvokeKind::Method);
+        removeTab(arguments);
+        return {};
+    case ClearTabs:
+        requireKind(name, kind, rt::InvokeKind::Method);
+        arguments.requireCount(0, 0);
+        model_.clear();
+        tabsChanged();
+        return {};
+    case Rebuild:
+        requireKind(name, kind, rt::InvokeKind::Method);
+        arguments.requireCount(0, 0);
+        if (widget_)
+            widget_->setTabStyle(written_);
+        tabsChanged();
+        return {};
+    default:
+        rt::throwUnknownMember(QStringLiteral("TabStrip"), id, kind);
+    }
+}
+
+rt::Variant TabStripComponent::readTab(rt::DispId id, const MemberArguments& args) const {
+    args.requireCount(1, 1);
+    const std::int32_t index = args.whole(0, QStringLiteral("the tab index"));
+    // Index 0 is what SelectedTab gives for an empty strip; reading it answers an
+    // empty tab, so that the selected tab's key can be offered as a default even then.
+    const bool emptyTab = index == 0 && model_.count() == 0;
+    if (!emptyTab && (index < 1 || index > model_.count()))
+        args.fail(QStringLiteral("tab index %1 is out of range: the strip has %2")
+                      .arg(index)
+                      .arg(tabCountText(model_.count())));
+    const Tab tab = emptyTab ? Tab{} : model_.at(index - 1);
+    switch (id) {
+    case TabStripMember::TabKey:
+        return rt::Variant::text(tab.key);
+    case TabStripMember::TabItemData:
+        return rt::Variant::i4(tab.itemData);
+    case TabStripMember::TabIcon:
+        return rt::Variant::i4(tab.imageIndex);
+    default:
+        return rt::Variant::text(tab.caption);
+    }
+}
+
+rt::Variant TabStripComponent::readClient(rt::DispId id) const {
+    if (!widget_)
+        throw rt::RuntimeError(
+            QStringLiteral("%1: the tab strip's window is gone").arg(memberName(id)));
+    const QRect client = widget_->tabLayout().clientRect();
+    const QPoint origin = widget_->pos() + client.topLeft();
+    switch (id) {
+    case TabStripMember::ClientHeight:
+        return rt::Variant::i4(client.height() * TwipsPerPixel);
+    case TabStripMember::ClientWidth:
+        return rt::Variant::i4(client.width() * TwipsPerPixel);
+    case TabStripMember::ClientTop:
+        return rt::Variant::i4(origin.y() * TwipsPerPixel);
+    default:
+        return rt::Variant::i4(origin.x() * TwipsPerPixel);
+    }
+}
+
+rt::Variant TabStripComponent::styleFlag(bool TabStyle::*flag, rt::InvokeKind kind,
+                                         const MemberArguments& args) {
+    if (kind == rt::InvokeKind::Method)
+        rt::throwWrongKind(args.member(), kind);
+    if (kind == rt::InvokeKind::PropertyPut) {
+        args.requireCount(1, 1);
+        written_.*flag = args.boolean(0, QStringLiteral("the new value"));
+        return {};
+    }
+    args.requireCount(0, 0);
+    return rt::Variant::boolean(written_.*flag);
+}
+
+rt::Variant TabStripComponent::align(rt::InvokeKind kind, const MemberArguments& args) {
+    if (kind == rt::InvokeKind::Method)
+        rt::throwWrongKind(args.member(), kind);
+    if (kind == rt::InvokeKind::PropertyPut) {
+        args.requireCount(1, 1);
+        const std::int32_t value = args.whole(0, QStringLiteral("the new value"));
+        if (value < 0 || value > 3)
+            args.fail(QStringLiteral("%1 is not an alignment: use 0 (top), 1 (left), 2 (bottom) "
+                                     "or 3 (right)")
+                          .arg(value));
+        written_.align = static_cast<TabAlign>(value);
+        return {};
+    }
+    args.requireCount(0, 0);
+    return rt::Variant::i4(static_cast<std::int32_t>(written_.align));
+}
+
+rt::Variant TabStripComponent::imageList(rt::InvokeKind kind, const MemberArguments& args) {
+    if (kind == rt::InvokeKind::Method)
+        rt::throwWrongKind(args.member(), kind);
+    if (kind == rt::InvokeKind::PropertyGet) {
+        args.requireCount(0, 0);
+        return imageListObject_ ? rt::Variant::object(imageListObject_) : rt::Variant();
+    }
+    args.requireCount(1, 1);
+    const rt::Variant& value = args.at(0);
+    if (value.type() != rt::VarType::Object)
+        args.fail(QStringLiteral("the new value must be an image list object, not %1")
+                      .arg(value.typeName()));
+    std::shared_ptr<rt::Dispatch> object = value.toObject();
+    auto* images = dynamic_cast<ImageListComponent*>(object.get());
+    if (object && !images)
+        args.fail(QStringLiteral("the object given is not an image list"));
+    // Holding the object keeps its images alive for as long as tabs draw them.
+    imageListObject_ = std::move(object);
+    imageList_ = images;
+    tabsChanged();
+    return {};
+}
+
+std::optional<int> TabStripComponent::namedTab(const MemberArguments& args, std::size_t index,
+                                               const QString& what, bool endAllowed) const {
+    const rt::Variant& name = args.at(index);
+    try {
+        if (isNumber(name.type())) {
+            const std::int32_t position = args.whole(index, what);
+            if (position == -1 && endAllowed)
+                return std::nullopt;
+            return model_.indexOfPosition(position);
+        }
+        if (name.type() == rt::VarType::Text)
+            return model_.indexOfName(name.toText());
+    } catch (const rt::RuntimeError& error) {
+        args.fail(error.description());
+    }
+    args.fail(QStringLiteral("%1 must be %2a 1-based position or a key, not %3")
+                  .arg(what, endAllowed ? QStringLiteral("-1, ") : QString(), name.typeName()));
+}
+
+void TabStripComponent::addTab(const MemberArguments& args) {
+    args.requireCount(4, 5);
+    Tab tab;
+    tab.caption = args.text(0, QStringLiteral("the caption"));
+    tab.imageIndex = args.whole(1, QStringLiteral("the image index"));
+    const std::optional<int> before =
+        namedTab(args, 2, QStringLiteral("the tab to insert before"), true);
+    tab.key = args.text(3, QStringLiteral("the key"));
+    tab.itemData = args.count() > 4 ? args.whole(4, QStringLiteral("the item data")) : 0;
+    try {
+        model_.insert(std::move(tab), before);
+    } catch (const rt::RuntimeError& error) {
+        args.fail(error.description());
+    }
+    tabsChanged();
+}
+
+void TabStripComponent::removeTab(const MemberArguments& args) {
+    args.requireCount(1, 1);
+    const std::optional<int> index = namedTab(args, 0, QStringLiteral("the tab to remove"), false);
+    model_.remove(*index);
+    tabsChanged();
+}
+
+void TabStripComponent::tabsChanged() {
+    if (widget_)
+        widget_->tabsChanged();
+}
+
+} // namespace controls

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "controls/tabstrip/tab_model.h"
+#include "controls/tabstrip/tab_style.h"
+
+#include "runtime/component.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace controls {
+
+class ImageListComponent;
+class MemberArguments;
+class TabStripSettings;
+class TabStripWidget;
+
+// The tab strip as a hosted component: its members by dispatch id (see
+// tab_strip_dispids.h), its events through the site. Style members read back at once
+// and show at Rebuild; tab changes show at once.
+class TabStripComponent final : public rt::Component {
+public:
+    // Throws rt::RuntimeError naming the key when a stored setting is missing or of
+    // the wrong type.
+    static std::shared_ptr<rt::Component> create(const rt::StoredSettings& settings,
+                                                 const rt::ComponentSite& site);
+
+    TabStripComponent(const TabStripSettings& settings, const rt::ComponentSite& site);
+    ~TabStripComponent() override;
+    TabStripComponent(const TabStripComponent&) = delete;
+    TabStripComponent& operator=(const TabStripComponent&) = delete;
+
+    QWidget* widget() const override;
+    TabStripWidget* stripWidget() const;
+
+    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
+                       std::span<const rt::Variant> args) override;
+
+private:
+    rt::Variant readTab(rt::DispId id, const MemberArguments& args) const;
+    rt::Variant readClient(rt::DispId id) const;
+    rt::Variant styleFlag(bool TabStyle::*flag, rt::InvokeKind kind, const MemberArguments& args);
+    rt::Variant align(rt::InvokeKind kind, const MemberArguments& args);
+    rt::Variant imageList(rt::InvokeKind kind, const MemberArguments& args);
+    void addTab(const MemberArguments& args);
+    void removeTab(const MemberArguments& args);
+    // A tab named by -1 (only where `endAllowed`), a 1-based position or a key.
+    std::optional<int> namedTab(const MemberArguments& args, std::size_t index, const QString& what,
+                                bool endAllowed) const;
+    void tabsChanged();
+
+    TabModel model_;
+    TabStyle written_; // as the style members last set it; shown from Rebuild on
+    std::shared_ptr<rt::Dispatch> imageListObject_;
+    ImageListComponent* imageList_ = nullptr;
+    QPointer<TabStripWidget> widget_;
+};
+
+} // namespace controls

@@ -1,0 +1,236 @@
+#include "controls/tabstrip/tab_strip_painter.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QWidget>
+
+namespace controls {
+
+namespace {
+
+// Room between an arrow button's edge and its arrow, and between a label and the
+// focus frame around it.
+constexpr int ArrowGlyphInset = 3;
+constexpr int FocusMarginAlong = 2;
+constexpr int FocusMarginAcross = 1;
+
+QTabBar::Shape shapeFor(TabAlign align) {
+    switch (align) {
+    case TabAlign::Top:
+        return QTabBar::RoundedNorth;
+    case TabAlign::Left:
+        return QTabBar::RoundedWest;
+    case TabAlign::Bottom:
+        return QTabBar::RoundedSouth;
+    case TabAlign::Right:
+        return QTabBar::RoundedEast;
+    }
+    return QTabBar::RoundedNorth;
+}
+
+QStyleOptionTab::TabPosition tabPosition(TabRowPosition position) {
+    switch (position) {
+    case TabRowPosition::Only:
+        return QStyleOptionTab::OnlyOneTab;
+    case TabRowPosition::Beginning:
+        return QStyleOptionTab::Beginning;
+    case TabRowPosition::Middle:
+        return QStyleOptionTab::Middle;
+    case TabRowPosition::End:
+        return QStyleOptionTab::End;
+    }
+    return QStyleOptionTab::OnlyOneTab;
+}
+
+} // namespace
+
+void TabStripPainter::paint() {
+    const TabStyle& style = snapshot_.style;
+    if (!style.buttons)
+        paintPage();
+    painter_.save();
+    painter_.setClipRect(snapshot_.tabArea);
+    // The selected tab goes last: in the tab look it overlaps its neighbours and the page.
+    const TabPaintItem* selected = nullptr;
+    for (const TabPaintItem& tab : snapshot_.tabs) {
+        if (tab.selected && !style.buttons) {
+            selected = &tab;
+            continue;
+        }
+        style.buttons ? paintButtonShape(tab) : paintTabShape(tab);
+        paintLabel(tab);
+    }
+    if (selected) {
+        paintTabShape(*selected);
+        paintLabel(*selected);
+    }
+    paintSeparators();
+    painter_.restore();
+    if (snapshot_.scrolls)
+        paintArrows();
+}
+
+void TabStripPainter::paintPage() {
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(&widget_);
+    frame.rect = snapshot_.pageRect;
+    frame.shape = shapeFor(snapshot_.style.align);
+    frame.lineWidth = snapshot_.metrics.pageFrame;
+    frame.tabBarRect = snapshot_.tabArea;
+    for (const TabPaintItem& tab : snapshot_.tabs)
+        if (tab.selected)
+            frame.selectedTabRect = tab.rect;
+    widget_.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter_, &widget_);
+}
+
+void TabStripPainter::paintTabShape(const TabPaintItem& tab) {
+    QStyleOptionTab option;
+    option.initFrom(&widget_);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.rect = tab.rect;
+    option.shape = shapeFor(snapshot_.style.align);
+    option.position = tabPosition(tab.position);
+    option.selectedPosition = tab.previousSelected ? QStyleOptionTab::PreviousIsSelected
+                              : tab.nextSelected   ? QStyleOptionTab::NextIsSelected
+                                                   : QStyleOptionTab::NotAdjacent;
+    if (tab.selected)
+        option.state |= QStyle::State_Selected;
+    if (tab.hovered)
+        option.state |= QStyle::State_MouseOver;
+    if (tab.focused)
+        option.state |= QStyle::State_HasFocus;
+    widget_.style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter_, &widget_);
+}
+
+void TabStripPainter::paintButtonShape(const TabPaintItem& tab) {
+    QStyleOptionButton option;
+    option.initFrom(&widget_);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.rect = tab.rect;
+    if (tab.selected)
+        option.state |= QStyle::State_Sunken | QStyle::State_On;
+    else
+        option.state |= QStyle::State_Raised;
+    if (tab.hovered)
+        option.state |= QStyle::State_MouseOver;
+    if (!snapshot_.style.drawsFlatButtons()) {
+        widget_.style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter_, &widget_);
+        return;
+    }
+    // A flat button shows a panel only while it is pressed in or under the mouse.
+    if (tab.selected || tab.hovered) {
+        option.state |= QStyle::State_AutoRaise;
+        widget_.style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter_, &widget_);
+    }
+}
+
+void TabStripPainter::paintLabel(const TabPaintItem& tab) {
+    const TabMetrics& m = snapshot_.metrics;
+    const TabAlign align = snapshot_.style.align;
+    const QRect r = tab.rect;
+    painter_.save();
+    // Turn the painter so that the label is laid out as on a tab at the top.
+    QRect canonical(QPoint(0, 0), isVertical(align) ? r.size().transposed() : r.size());
+    if (align == TabAlign::Left) {
+        painter_.translate(r.left(), r.bottom() + 1);
+        painter_.rotate(-90);
+    } else if (align == TabAlign::Right) {
+        painter_.translate(r.right() + 1, r.top());
+        painter_.rotate(90);
+    } else {
+        painter_.translate(r.topLeft());
+    }
+    QRect label = canonical.adjusted(m.labelPaddingAlong, m.labelPaddingAcross,
+                                     -m.labelPaddingAlong, -m.labelPaddingAcross);
+    if (snapshot_.style.buttons && tab.selected)
+        label.translate(
+            widget_.style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, &widget_),
+            widget_.style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, &widget_));
+    const QFontMetrics metrics = widget_.fontMetrics();
+    const int imageRoom = tab.image.isNull() ? 0 : m.iconSize + m.iconTextGap;
+    const QString text =
+        metrics.elidedText(tab.caption, Qt::ElideRight, std::max(label.width() - imageRoom, 0));
+    // Rows filled out to the strip's length give tabs more room than they need: the
+    // label stays in the middle.
+    const int contentLength = imageRoom + metrics.horizontalAdvance(text);
+    const int start = label.left() + std::max((label.width() - contentLength) / 2, 0);
+    const QRect imageRect(start, label.top() + (label.height() - m.iconSize) / 2, m.iconSize,
+                          m.iconSize);
+    const QRect textRect(start + imageRoom, label.top(), label.right() - start - imageRoom + 1,
+                         label.height());
+    const QPalette& palette = widget_.palette();
+    QColor colour =
+        palette.color(snapshot_.style.buttons ? QPalette::ButtonText : QPalette::WindowText);
+    if (tab.hovered)
+        colour = palette.color(QPalette::Link);
+    painter_.setPen(colour);
+    painter_.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    const QRect screenImageRect = painter_.transform().mapRect(imageRect);
+    const QRect focusRect = painter_.transform().mapRect(
+        QRect(start, label.top(), contentLength, label.height())
+            .adjusted(-FocusMarginAlong, -FocusMarginAcross, FocusMarginAlong, FocusMarginAcross));
+    painter_.restore();
+    // Images stay upright on the sides and keep their pixels sharp when scaled up.
+    if (!tab.image.isNull()) {
+        painter_.save();
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter_.drawImage(screenImageRect, tab.image);
+        painter_.restore();
+    }
+    if (tab.focused)
+        paintFocus(tab, focusRect & tab.rect);
+}
+
+void TabStripPainter::paintFocus(const TabPaintItem& tab, const QRect& labelRect) {
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget_);
+    option.rect = labelRect;
+    option.backgroundColor =
+        widget_.palette().color(snapshot_.style.buttons ? QPalette::Button : QPalette::Window);
+    option.state |= QStyle::State_KeyboardFocusChange;
+    if (tab.selected)
+        option.state |= QStyle::State_Selected;
+    widget_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter_, &widget_);
+}
+
+void TabStripPainter::paintSeparators() {
+    if (snapshot_.separators.empty())
+        return;
+    const QPalette& palette = widget_.palette();
+    const QPoint etch = isVertical(snapshot_.style.align) ? QPoint(0, 1) : QPoint(1, 0);
+    for (const QLine& line : snapshot_.separators) {
+        painter_.setPen(palette.color(QPalette::Mid));
+        painter_.drawLine(line);
+        painter_.setPen(palette.color(QPalette::Light));
+        painter_.drawLine(line.translated(etch));
+    }
+}
+
+void TabStripPainter::paintArrows() {
+    const bool vertical = isVertical(snapshot_.style.align);
+    const auto paintArrow = [&](ScrollArrow arrow, const QRect& rect, bool enabled) {
+        painter_.fillRect(rect, widget_.palette().window());
+        QStyleOption option;
+        option.initFrom(&widget_);
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        option.rect = rect;
+        if (!enabled)
+            option.state &= ~QStyle::State_Enabled;
+        option.state |=
+            snapshot_.pressedArrow == arrow ? QStyle::State_Sunken : QStyle::State_Raised;
+        widget_.style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter_, &widget_);
+        const bool back = arrow == ScrollArrow::Back;
+        const QStyle::PrimitiveElement element =
+            vertical ? (back ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown)
+                     : (back ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight);
+        option.rect =
+            rect.adjusted(ArrowGlyphInset, ArrowGlyphInset, -ArrowGlyphInset, -ArrowGlyphInset);
+        widget_.style()->drawPrimitive(element, &option, &painter_, &widget_);
+    };
+    paintArrow(ScrollArrow::Back, snapshot_.backArrow, snapshot_.canScrollBack);
+    paintArrow(ScrollArrow::Forward, snapshot_.forwardArrow, snapshot_.canScrollForward);
+}
+
+} // namespace controls

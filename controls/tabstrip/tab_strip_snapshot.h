@@ -1,0 +1,46 @@
+#pragma once
+
+#include "controls/tabstrip/tab_layout.h"
+
+#include <QImage>
+#include <QLine>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace controls {
+
+// One tab as it is to be drawn.
+struct TabPaintItem {
+    int index = 0;
+    QRect rect;
+    QString caption;
+    QImage image; // null: no image
+    bool selected = false;
+    bool hovered = false;
+    bool focused = false; // the strip has the focus and this is the selected tab
+    TabRowPosition position = TabRowPosition::Only;
+    bool previousSelected = false;
+    bool nextSelected = false;
+};
+
+// Everything the painter needs, taken at once from the layout and the tabs, so that a
+// test can check what will be drawn without reading pixels.
+struct TabStripSnapshot {
+    QSize size;
+    TabStyle style;
+    TabMetrics metrics;
+    std::vector<TabPaintItem> tabs;
+    QRect tabArea;
+    QRect pageRect;
+    QRect clientRect;
+    std::vector<QLine> separators;
+    bool scrolls = false;
+    QRect backArrow, forwardArrow;
+    bool canScrollBack = false, canScrollForward = false;
+    std::optional<ScrollArrow> pressedArrow;
+};
+
+} // namespace controls

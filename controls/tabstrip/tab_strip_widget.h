@@ -1,0 +1,88 @@
+#pragma once
+
+#include "controls/tabstrip/tab_layout.h"
+#include "controls/tabstrip/tab_model.h"
+#include "controls/tabstrip/tab_strip_snapshot.h"
+
+#include "runtime/component.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace controls {
+
+// The strip on screen: lays the model's tabs out, paints them from a snapshot of the
+// layout and turns mouse, wheel and keys into the click events. The model belongs to
+// the component; the widget only selects through it.
+class TabStripWidget final : public QWidget {
+    Q_OBJECT
+public:
+    using ImageSource = std::function<QImage(int imageIndex)>;
+
+    TabStripWidget(TabModel& model, QWidget* parent);
+
+    void setEventSink(rt::EventSink* sink) { events_ = sink; }
+    // Null images for indexes that have none.
+    void setImageSource(ImageSource source);
+    const TabStyle& tabStyle() const { return style_; }
+    void setTabStyle(const TabStyle& style);
+    // The model's tabs or selection changed: lay out again and show the selection.
+    void tabsChanged();
+
+    const TabModel& model() const { return model_; }
+    // Computed on demand for the current size, so it is right even before a deferred
+    // resize event and while the widget is hidden.
+    const TabLayout& tabLayout() const;
+    TabStripSnapshot snapshot() const;
+    std::optional<int> hoveredTab() const { return hovered_; }
+
+    // A click on a tab, as by the mouse: BeforeClick, and unless a handler cancels,
+    // the selection and TabClick.
+    void clickTab(int index);
+    // Moves a scrolling row by whole tabs; the selection stays.
+    void scrollTabs(int steps);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    TabLayoutInput layoutInput() const;
+    int tabLength(const Tab& tab) const;
+    int rowThickness() const;
+    QImage imageOf(const Tab& tab) const;
+    void invalidateLayout();
+    void showSelected();
+    void setHovered(std::optional<int> tab);
+    std::optional<int> keyTarget(const QKeyEvent& event) const;
+    void raise(rt::DispId event, std::span<const rt::Variant> args);
+    void notifySelection();
+
+    TabModel& model_;
+    rt::EventSink* events_ = nullptr;
+    ImageSource images_;
+    TabStyle style_;
+    int firstVisible_ = 0;
+    std::optional<int> hovered_;
+    std::optional<ScrollArrow> pressedArrow_;
+    int wheelRemainder_ = 0;
+    mutable std::optional<TabLayout> layout_;
+    mutable QSize laidOutFor_;
+};
+
+} // namespace controls

@@ -1,0 +1,18 @@
+#include "recording_event_sink.h"
+
+#include "controls/tabstrip/tab_strip_dispids.h"
+
+void RecordingEventSink::raiseEvent(rt::DispId event, std::span<const rt::Variant> args) {
+    using namespace controls::TabStripEvent;
+    QString line = event == BeforeClick     ? QStringLiteral("BeforeClick")
+                   : event == TabClick      ? QStringLiteral("TabClick")
+                   : event == TabRightClick ? QStringLiteral("TabRightClick")
+                                            : QStringLiteral("event %1").arg(event);
+    if (!args.empty())
+        line += QLatin1Char(' ') + args[0].toText();
+    if (event == BeforeClick && args.size() > 1)
+        lastCancelType = args[1].typeName();
+    lines.append(line);
+    if (answer)
+        answer(event, args);
+}

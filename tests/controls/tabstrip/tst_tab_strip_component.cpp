@@ -1,0 +1,405 @@
+// The dispatch contract: stored settings, argument forms, reads, errors, the client
+// rectangle and the style read-back.
+#include "tab_strip_fixture.h"
+
+#include "controls/tabstrip/tab_strip_dispids.h"
+#include "controls/tabstrip/tab_strip_widget.h"
+#include "runtime/font_object.h"
+#include "runtime/runtime_error.h"
+
+#include <QtTest>
+
+using namespace controls;
+namespace M = TabStripMember;
+
+Q_DECLARE_METATYPE(rt::Variant)
+
+namespace {
+
+// The keys in order, "A B C", so that a whole strip compares in one line.
+QString keysOf(rt::Component& strip) {
+    QStringList keys;
+    const int count = strip.get(M::TabCount).toInt32();
+    for (int i = 1; i <= count; ++i)
+        keys << strip.get(M::TabKey, {rt::Variant::i4(i)}).toText();
+    return keys.join(QLatin1Char(' '));
+}
+
+QString errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const rt::RuntimeError& error) {
+        return error.description();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTabStripComponent : public QObject {
+    Q_OBJECT
+private slots:
+    void storedSettingsFaults_data();
+    void storedSettingsFaults();
+    void storedSettingsRestore();
+
+    void addTabNames_data();
+    void addTabNames();
+    void removeTabNames_data();
+    void removeTabNames();
+    void indexedReads_data();
+    void indexedReads();
+    void emptyStripReadsIndexZero();
+    void wrongCallsFail_data();
+    void wrongCallsFail();
+
+    void styleReadsBackAndShowsAtRebuild();
+    void clientRectFollowsTheStrip();
+    void callsRaiseNoEvents();
+};
+
+void TestTabStripComponent::storedSettingsFaults_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<rt::Variant>("value");
+    QTest::addColumn<QString>("expected");
+    const auto missing = [](const char* key) {
+        QTest::newRow(qPrintable(QStringLiteral("missing %1").arg(QLatin1String(key))))
+            << QString::fromLatin1(key) << true << rt::Variant()
+            << QStringLiteral("\"%1\" is missing").arg(QLatin1String(key));
+    };
+    missing("_extentx");
+    missing("_extenty");
+    missing("font");
+    missing("hottrack");
+    QTest::newRow("extent as text") << "_extentx" << false << rt::Variant::text("10821")
+                                    << "\"_extentx\" must be VT_I4, not VT_BSTR";
+    QTest::newRow("extent as 16 bits")
+        << "_extenty" << false << rt::Variant::i2(100) << "\"_extenty\" must be VT_I4, not VT_I2";
+    QTest::newRow("negative extent")
+        << "_extentx" << false << rt::Variant::i4(-1) << "\"_extentx\" must not be negative";
+    QTest::newRow("font as text") << "font" << false << rt::Variant::text("Tahoma")
+                                  << "\"font\" must be VT_DISPATCH, not VT_BSTR";
+    QTest::newRow("hottrack as number")
+        << "hottrack" << false << rt::Variant::i4(1) << "\"hottrack\" must be VT_BOOL, not VT_I4";
+}
+
+void TestTabStripComponent::storedSettingsFaults() {
+    QFETCH(QString, key);
+    QFETCH(bool, drop);
+    QFETCH(rt::Variant, value);
+    QFETCH(QString, expected);
+    rt::StoredSettings settings = storedTabStripSettings();
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        if (it->key != key)
+            continue;
+        if (drop)
+            settings.erase(it);
+        else
+            it->value = value;
+        break;
+    }
+    QWidget parent;
+    const QString error = errorOf([&] { TabStripComponent::create(settings, {&parent, nullptr}); });
+    QVERIFY2(error.contains(expected), qPrintable(error));
+    QVERIFY2(parent.findChildren<QWidget*>().isEmpty(), "a refused strip leaves no widget behind");
+}
+
+void TestTabStripComponent::storedSettingsRestore() {
+    TabStripFixture f;
+    QCOMPARE(f.strip().size(), QSize(409, 221));
+    QCOMPARE(f.strip().parentWidget(), &f.window);
+    QCOMPARE(f.component->get(M::HotTrack), rt::Variant::boolean(true));
+    QVERIFY(f.strip().tabStyle().hotTrack);
+    QCOMPARE(f.strip().font().pointSizeF(), 8.25);
+    for (rt::DispId flag : {M::MultiLine, M::Buttons, M::FlatButtons, M::FlatSeparators})
+        QCOMPARE(f.component->get(flag), rt::Variant::boolean(false));
+    QCOMPARE(f.component->get(M::Align), rt::Variant::i4(0));
+}
+
+// Three tabs A B C, then one more inserted before the tab that the name names.
+void TestTabStripComponent::addTabNames_data() {
+    QTest::addColumn<rt::Variant>("before");
+    QTest::addColumn<QString>("keys");  // after the insert, or empty when it fails
+    QTest::addColumn<QString>("error"); // part of the message
+    QTest::newRow("-1 as VT_I2 appends") << rt::Variant::i2(-1) << "A B 2 N"
+                                         << "";
+    QTest::newRow("-1 as VT_I4 appends") << rt::Variant::i4(-1) << "A B 2 N"
+                                         << "";
+    QTest::newRow("position as VT_I2") << rt::Variant::i2(1) << "N A B 2"
+                                       << "";
+    QTest::newRow("position as text") << rt::Variant::text("3") << "A B N 2"
+                                      << "";
+    QTest::newRow("digits name a position even when a key reads the same")
+        << rt::Variant::text("2") << "A N B 2"
+        << "";
+    QTest::newRow("leading zeros still digits") << rt::Variant::text("01") << "N A B 2"
+                                                << "";
+    QTest::newRow("key") << rt::Variant::text("B") << "A N B 2"
+                         << "";
+    QTest::newRow("key by reference is read through") << rt::Variant::text("byref:B") << "A N B 2"
+                                                      << "";
+    QTest::newRow("keys compare case") << rt::Variant::text("b") << ""
+                                       << "No tab has the key \"b\"";
+    QTest::newRow("keys compare blanks") << rt::Variant::text(" B") << ""
+                                         << "No tab has the key \" B\"";
+    QTest::newRow("-1 as text is a key") << rt::Variant::text("-1") << ""
+                                         << "No tab has the key \"-1\"";
+    QTest::newRow("position past the end")
+        << rt::Variant::text("4") << ""
+        << "position \"4\" is out of range: the strip has 3 tabs";
+    QTest::newRow("position 0") << rt::Variant::i4(0) << ""
+                                << "position 0 is out of range: the strip has 3 tabs";
+    QTest::newRow("huge digits") << rt::Variant::text("99999999999999999999") << ""
+                                 << "is out of range: the strip has 3 tabs";
+    QTest::newRow("empty name") << rt::Variant::text("") << ""
+                                << "empty name names no tab";
+    QTest::newRow("a Boolean is no name") << rt::Variant::boolean(true) << ""
+                                          << "must be -1, a 1-based position or a key, not VT_BOOL";
+    QTest::newRow("nothing is no name") << rt::Variant() << ""
+                                        << "not VT_EMPTY";
+}
+
+void TestTabStripComponent::addTabNames() {
+    QFETCH(rt::Variant, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, error);
+    TabStripFixture f;
+    f.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
+    f.addTab(QStringLiteral("b"), 1, QStringLiteral("B"));
+    f.addTab(QStringLiteral("two"), 2, QStringLiteral("2"));
+    rt::Variant target;
+    if (before.type() == rt::VarType::Text && before.toText().startsWith(QLatin1String("byref:"))) {
+        target = rt::Variant::text(before.toText().mid(6));
+        before = rt::Variant::byRef(target);
+    }
+    rt::Variant caption = rt::Variant::text(QStringLiteral("new"));
+    rt::Variant key = rt::Variant::text(QStringLiteral("N"));
+    const QString message = errorOf([&] {
+        f.component->call(M::AddTab, {rt::Variant::byRef(caption), rt::Variant::i4(3), before,
+                                      rt::Variant::byRef(key)});
+    });
+    if (error.isEmpty()) {
+        QCOMPARE(message, QString());
+        QCOMPARE(keysOf(*f.component), keys);
+        const int at = int(keys.split(QLatin1Char(' ')).indexOf(QLatin1String("N"))) + 1;
+        QCOMPARE(f.component->get(M::TabText, {rt::Variant::i4(at)}), rt::Variant::text("new"));
+        QCOMPARE(f.component->get(M::TabItemData, {rt::Variant::i4(at)}), rt::Variant::i4(0));
+    } else {
+        QVERIFY2(message.startsWith(QLatin1String("AddTab: ")), qPrintable(message));
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QCOMPARE(keysOf(*f.component), QStringLiteral("A B 2"));
+    }
+}
+
+// Tabs A B C D with C selected; remove by name, then the keys and the selected key.
+void TestTabStripComponent::removeTabNames_data() {
+    QTest::addColumn<rt::Variant>("name");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("key before the selected") << rt::Variant::text("A") << "B C D"
+                                             << "C"
+                                             << "";
+    QTest::newRow("the selected goes to the next") << rt::Variant::text("C") << "A B D"
+                                                   << "D"
+                                                   << "";
+    QTest::newRow("position as text") << rt::Variant::text("4") << "A B C"
+                                      << "C"
+                                      << "";
+    QTest::newRow("position as VT_I4") << rt::Variant::i4(2) << "A C D"
+                                       << "C"
+                                       << "";
+    QTest::newRow("-1 names nothing to remove") << rt::Variant::i2(-1) << "A B C D"
+                                                << "C"
+                                                << "position -1 is out of range";
+    QTest::newRow("unknown key") << rt::Variant::text("Z") << "A B C D"
+                                 << "C"
+                                 << "RemoveTab: No tab has the key \"Z\"";
+    QTest::newRow("blanks alone are a key") << rt::Variant::text("  ") << "A B C D"
+                                            << "C"
+                                            << "No tab has the key \"  \"";
+    QTest::newRow("position out of range") << rt::Variant::text("5") << "A B C D"
+                                           << "C"
+                                           << "the strip has 4 tabs";
+}
+
+void TestTabStripComponent::removeTabNames() {
+    QFETCH(rt::Variant, name);
+    QFETCH(QString, keys);
+    QFETCH(QString, selected);
+    QFETCH(QString, error);
+    TabStripFixture f;
+    for (const char* key : {"A", "B", "C", "D"})
+        f.addTab(QString::fromLatin1(key).toLower(), 0, QString::fromLatin1(key));
+    f.strip().clickTab(2);
+    const QString message = errorOf([&] { f.component->call(M::RemoveTab, {name}); });
+    QVERIFY2(error.isEmpty() ? message.isEmpty() : message.contains(error), qPrintable(message));
+    QCOMPARE(keysOf(*f.component), keys);
+    const rt::Variant now = f.component->get(M::SelectedTab);
+    QCOMPARE(f.component->get(M::TabKey, {now}).toText(), selected);
+}
+
+void TestTabStripComponent::indexedReads_data() {
+    QTest::addColumn<int>("member");
+    QTest::addColumn<rt::Variant>("index");
+    QTest::addColumn<rt::Variant>("expected");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("TabText") << int(M::TabText) << rt::Variant::i4(2)
+                             << rt::Variant::text("Editor Format") << "";
+    QTest::newRow("TabKey by reference")
+        << int(M::TabKey) << rt::Variant::text("byref:2") << rt::Variant::text("FORMAT") << "";
+    QTest::newRow("TabIcon as VT_I2")
+        << int(M::TabIcon) << rt::Variant::i2(2) << rt::Variant::i4(1) << "";
+    QTest::newRow("TabItemData") << int(M::TabItemData) << rt::Variant::i4(1)
+                                 << rt::Variant::i4(1000) << "";
+    QTest::newRow("index past the end") << int(M::TabText) << rt::Variant::i4(3) << rt::Variant()
+                                        << "TabText: tab index 3 is out of range: the strip has "
+                                           "2 tabs";
+    QTest::newRow("index 0 with tabs") << int(M::TabKey) << rt::Variant::i4(0) << rt::Variant()
+                                       << "TabKey: tab index 0 is out of range";
+    QTest::newRow("index that is no number")
+        << int(M::TabIcon) << rt::Variant::text("x") << rt::Variant()
+        << "TabIcon: the tab index must be a whole number";
+}
+
+void TestTabStripComponent::indexedReads() {
+    QFETCH(int, member);
+    QFETCH(rt::Variant, index);
+    QFETCH(rt::Variant, expected);
+    QFETCH(QString, error);
+    TabStripFixture f;
+    f.addTab(QStringLiteral("Editor"), 0, QStringLiteral("EDITOR"), 1000);
+    f.addTab(QStringLiteral("Editor Format"), 1, QStringLiteral("FORMAT"), 2000);
+    rt::Variant target;
+    if (index.type() == rt::VarType::Text && index.toText().startsWith(QLatin1String("byref:"))) {
+        target = rt::Variant::i4(index.toText().mid(6).toInt());
+        index = rt::Variant::byRef(target);
+    }
+    rt::Variant result;
+    const QString message = errorOf([&] { result = f.component->get(member, {index}); });
+    if (error.isEmpty()) {
+        QCOMPARE(message, QString());
+        QCOMPARE(result, expected);
+    } else {
+        QVERIFY2(message.contains(error), qPrintable(message));
+    }
+}
+
+void TestTabStripComponent::emptyStripReadsIndexZero() {
+    TabStripFixture f;
+    QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(0));
+    const rt::Variant zero = rt::Variant::i4(0);
+    QCOMPARE(f.component->get(M::TabKey, {zero}), rt::Variant::text(QString()));
+    QCOMPARE(f.component->get(M::TabText, {zero}), rt::Variant::text(QString()));
+    QCOMPARE(f.component->get(M::TabIcon, {zero}), rt::Variant::i4(-1));
+    QCOMPARE(f.component->get(M::TabItemData, {zero}), rt::Variant::i4(0));
+    QVERIFY(errorOf([&] {
+                f.component->get(M::TabKey, {rt::Variant::i4(1)});
+            }).contains(QLatin1String("the strip has no tabs")));
+    f.addTabs(1);
+    f.component->call(M::ClearTabs);
+    QCOMPARE(f.component->get(M::TabCount), rt::Variant::i4(0));
+    QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(0));
+}
+
+void TestTabStripComponent::wrongCallsFail_data() {
+    QTest::addColumn<int>("member");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("argumentCount");
+    QTest::addColumn<QString>("error");
+    const int get = int(rt::InvokeKind::PropertyGet), put = int(rt::InvokeKind::PropertyPut),
+              call = int(rt::InvokeKind::Method);
+    QTest::newRow("unknown member") << 0x68030099 << get << 0 << "has no member with dispatch id";
+    QTest::newRow("TabCount written")
+        << int(M::TabCount) << put << 1 << "TabCount cannot be written";
+    QTest::newRow("AddTab with three")
+        << int(M::AddTab) << call << 3 << "AddTab: wrong number of arguments: 3 given, 4 to 5";
+    QTest::newRow("AddTab with six") << int(M::AddTab) << call << 6 << "6 given";
+    QTest::newRow("TabText without index") << int(M::TabText) << get << 0 << "0 given";
+    QTest::newRow("RemoveTab read") << int(M::RemoveTab) << get << 1 << "cannot be read";
+    QTest::newRow("Rebuild with an argument") << int(M::Rebuild) << call << 1 << "1 given";
+    QTest::newRow("MultiLine called") << int(M::MultiLine) << call << 0 << "cannot be called";
+}
+
+void TestTabStripComponent::wrongCallsFail() {
+    QFETCH(int, member);
+    QFETCH(int, kind);
+    QFETCH(int, argumentCount);
+    QFETCH(QString, error);
+    TabStripFixture f;
+    f.addTabs(2);
+    const std::vector<rt::Variant> args(std::size_t(argumentCount), rt::Variant::i4(1));
+    const QString message =
+        errorOf([&] { f.component->invoke(member, rt::InvokeKind(kind), args); });
+    QVERIFY2(message.contains(error), qPrintable(message));
+    QCOMPARE(keysOf(*f.component), QStringLiteral("K1 K2"));
+}
+
+void TestTabStripComponent::styleReadsBackAndShowsAtRebuild() {
+    TabStripFixture f;
+    f.addTabs(3);
+    f.component->put(M::Buttons, rt::Variant::boolean(true));
+    f.component->put(M::Align, rt::Variant::i4(2));
+    QCOMPARE(f.component->get(M::Buttons), rt::Variant::boolean(true));
+    QCOMPARE(f.component->get(M::Align), rt::Variant::i4(2));
+    QVERIFY2(!f.strip().tabStyle().buttons, "written styles wait for Rebuild");
+    const QString bad = errorOf([&] { f.component->put(M::Align, rt::Variant::i4(4)); });
+    QVERIFY2(bad.contains(QLatin1String("Align: 4 is not an alignment")), qPrintable(bad));
+    QCOMPARE(f.component->get(M::Align), rt::Variant::i4(2));
+    f.strip().clickTab(1);
+    f.component->call(M::Rebuild);
+    QVERIFY(f.strip().tabStyle().buttons);
+    QCOMPARE(f.strip().tabStyle().align, TabAlign::Bottom);
+    QCOMPARE(keysOf(*f.component), QStringLiteral("K1 K2 K3"));
+    QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(2));
+}
+
+// The client rectangle in the window's twips, read after each kind of change.
+void TestTabStripComponent::clientRectFollowsTheStrip() {
+    TabStripFixture f;
+    const auto client = [&] {
+        return QRect(f.component->get(M::ClientLeft).toInt32(),
+                     f.component->get(M::ClientTop).toInt32(),
+                     f.component->get(M::ClientWidth).toInt32(),
+                     f.component->get(M::ClientHeight).toInt32());
+    };
+    const auto expected = [&] {
+        const QRect local = f.strip().tabLayout().clientRect();
+        const QRect r = local.translated(f.strip().pos());
+        return QRect(r.x() * 15, r.y() * 15, r.width() * 15, r.height() * 15);
+    };
+    f.addTabs(6);
+    const QRect first = client();
+    QCOMPARE(first, expected());
+    QVERIFY(first.top() > 8 * 15 && first.left() >= 8 * 15);
+    // Moved and resized while hidden: no resize event arrives, the reads still follow.
+    f.strip().setGeometry(20, 30, 300, 200);
+    QCOMPARE(client(), expected());
+    QCOMPARE(client().left() - first.left(), (20 - 8) * 15);
+    QVERIFY(client().width() < first.width());
+    f.applyStyle(true, false, false, false, 1);
+    const QRect left = client();
+    QVERIFY2(left.left() > 20 * 15 + 30, "tabs on the left push the client area right");
+    f.component->call(M::ClearTabs);
+    const QRect cleared = client();
+    QCOMPARE(cleared, expected());
+    QVERIFY2(cleared.left() < left.left(), "two rows of tabs went, one row stays");
+    QFont big = f.strip().font();
+    big.setPointSizeF(20);
+    f.strip().setFont(big);
+    QVERIFY2(client().left() > cleared.left(), "a larger font makes the tabs thicker");
+    QCOMPARE(client(), expected());
+}
+
+void TestTabStripComponent::callsRaiseNoEvents() {
+    TabStripFixture f;
+    f.addTabs(4);
+    f.component->call(M::RemoveTab, {rt::Variant::text(QStringLiteral("1"))});
+    f.applyStyle(true, true, true, true, 3);
+    f.component->call(M::ClearTabs);
+    QCOMPARE(f.sink.lines, QStringList());
+}
+
+QTEST_MAIN(TestTabStripComponent)
+#include "tst_tab_strip_component.moc"
