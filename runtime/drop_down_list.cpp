@@ -24,7 +24,12 @@ DropDownList::DropDownList(Form& form, const ControlDescription& description, Co
     : Control(form, description, container, makeList(parentFor(form, container))) {}
 
 void DropDownList::addItem(const QString& text) {
-    comboOf(*this)->addItem(text);
+    QComboBox* combo = comboOf(*this);
+    // QComboBox selects the first entry added to an empty list; adding selects nothing.
+    const bool noneSelected = combo->currentIndex() < 0;
+    combo->addItem(text);
+    if (noneSelected)
+        combo->setCurrentIndex(-1);
 }
 
 int DropDownList::listCount() const {

@@ -1,0 +1,368 @@
+#include "runtime/form.h"
+#include "runtime/runtime_error.h"
+#include "tests/runtime/sample_form.h"
+#include "tests/support/recording_component.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString refusal(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const rt::RuntimeError& error) {
+        return error.description();
+    }
+    return {};
+}
+
+} // namespace
+
+// Places in twips, the panels' scale and resize event, and the simple controls.
+class FormControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void designedPlaces();
+    void move_data();
+    void move();
+    void panelScaleAndBorder();
+    void panelResize_data();
+    void panelResize();
+    void loadAndWindowResize();
+    void checkBoxFromCode_data();
+    void checkBoxFromCode();
+    void checkBoxByUser_data();
+    void checkBoxByUser();
+    void dropDownList_data();
+    void dropDownList();
+    void listBoxOnlyGrows();
+    void stackingAndFonts();
+
+private:
+    rt::ComponentRegistry registry_;
+    std::unique_ptr<rt::Form> form_;
+    testing::ScriptedDialogs* dialogs_ = nullptr;
+};
+
+void FormControlsTest::init() {
+    testing::registerFake(registry_);
+    auto dialogs = std::make_unique<testing::ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    form_ = rt::Form::create(testing::sampleForm(), registry_, std::move(dialogs));
+}
+
+void FormControlsTest::cleanup() {
+    form_.reset();
+}
+
+void FormControlsTest::designedPlaces() {
+    // 3090,2175 and 6525x4680 twips; the client area, not the frame, stands there.
+    QCOMPARE(rectText(form_->window()->geometry()), QStringLiteral("206,145 435x312"));
+    QCOMPARE(form_->scaleWidth(), 6525.0f);
+    QCOMPARE(form_->scaleHeight(), 4680.0f);
+    QCOMPARE(form_->window()->windowTitle(), QStringLiteral("Sample window"));
+    // The list lies in the panel's inner area, inside the one-pixel border.
+    QWidget* list = form_->control("lstLog").widget();
+    QCOMPARE(rectText(list->geometry()), QStringLiteral("4,4 61x30"));
+    QCOMPARE(list->mapTo(form_->control("picLog").widget(), QPoint()), QPoint(5, 5));
+    QCOMPARE(rectText(form_->control("cmdRun").widget()->geometry()),
+             QStringLiteral("164,12 81x25"));
+    QCOMPARE(form_->control("cmdRun").widget()->parentWidget(),
+             form_->control("fraOptions").widget());
+    QVERIFY(!form_->control("picCommands").visible());
+    QVERIFY(!form_->control("chkGray").enabled());
+    QVERIFY(!form_->control("chkGray").widget()->isEnabled());
+    QCOMPARE(form_->window()->windowState(), Qt::WindowNoState);
+}
+
+void FormControlsTest::move_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVector<float>>("place");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("pixels");
+    QTest::newRow("whole pixels") << "cmdAdd" << QVector<float>{150, 300, 1500, 450} << ""
+                                  << "10,20 100x30";
+    // Stored twips are kept as given; the widget takes the nearest pixel.
+    QTest::newRow("fractions") << "cmdAdd" << QVector<float>{7.4f, 22.6f, 1000.5f, 10} << ""
+                               << "0,2 67x1";
+    QTest::newRow("zero width") << "picLog" << QVector<float>{0, 0, 0, 300} << ""
+                                << "0,0 0x20";
+    QTest::newRow("negative place") << "cmdAdd" << QVector<float>{-150, -30, 150, 150} << ""
+                                    << "-10,-2 10x10";
+    QTest::newRow("negative width")
+        << "cmdAdd" << QVector<float>{0, 0, -1, 100} << "Invalid property value"
+        << "";
+    QTest::newRow("negative height")
+        << "picLog" << QVector<float>{0, 0, 100, -0.5f} << "Invalid property value"
+        << "";
+    QTest::newRow("not a number") << "lstLog"
+                                  << QVector<float>{0, 0, std::numeric_limits<float>::quiet_NaN(),
+                                                    100}
+                                  << "Invalid property value"
+                                  << "";
+    QTest::newRow("huge") << "lstLog" << QVector<float>{0, 0, 1e30f, 15} << ""
+                          << "0,0 16777215x1";
+}
+
+void FormControlsTest::move() {
+    QFETCH(QString, name);
+    QFETCH(QVector<float>, place);
+    QFETCH(QString, error);
+    QFETCH(QString, pixels);
+    rt::Control& control = form_->control(name);
+    const QVector<float> before{control.left(), control.top(), control.width(), control.height()};
+    const QRect beforeRect = control.widget()->geometry();
+
+    QCOMPARE(refusal([&] { control.move(place[0], place[1], place[2], place[3]); }), error);
+    const QVector<float> after{control.left(), control.top(), control.width(), control.height()};
+    if (error.isEmpty()) {
+        QCOMPARE(after, place);
+        QCOMPARE(rectText(control.widget()->geometry()), pixels);
+    } else {
+        QCOMPARE(after, before);
+        QCOMPARE(control.widget()->geometry(), beforeRect);
+    }
+}
+
+void FormControlsTest::panelScaleAndBorder() {
+    auto& panel = form_->control<rt::Panel>("picLog");
+    QCOMPARE(panel.borderStyle(), 1);
+    QCOMPARE(panel.scaleWidth(), 1035.0f - 30);
+    QCOMPARE(panel.scaleHeight(), 735.0f - 30);
+    panel.setBorderStyle(0);
+    QCOMPARE(panel.scaleWidth(), 1035.0f);
+    QCOMPARE(panel.scaleHeight(), 735.0f);
+    QCOMPARE(panel.inner()->geometry(), QRect(0, 0, 69, 49));
+    QCOMPARE(form_->control("lstLog").widget()->mapTo(panel.widget(), QPoint()), QPoint(4, 4));
+    QCOMPARE(refusal([&] { panel.setBorderStyle(2); }), QStringLiteral("Invalid property value"));
+    QCOMPARE(panel.borderStyle(), 0);
+    // Focus stop by Tab and by click.
+    QCOMPARE(panel.widget()->focusPolicy(), Qt::StrongFocus);
+}
+
+void FormControlsTest::panelResize_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QVector<float>>("place");
+    QTest::addColumn<int>("events");
+    QTest::newRow("shown, resized") << "picLog" << QVector<float>{10, 10, 2000, 1000} << 1;
+    QTest::newRow("hidden, resized") << "picCommands" << QVector<float>{0, 0, 100, 3615} << 1;
+    QTest::newRow("hidden, to zero") << "picCommands" << QVector<float>{0, 0, 0, 0} << 1;
+    QTest::newRow("moved only") << "picLog" << QVector<float>{0, 0, 1035, 735} << 0;
+    QTest::newRow("hidden, moved only") << "picCommands" << QVector<float>{5, 5, 4635, 3615} << 0;
+    // A twentieth of a pixel is a change of size in twips.
+    QTest::newRow("below a pixel") << "picLog" << QVector<float>{900, 3900, 1035.5f, 735} << 1;
+}
+
+void FormControlsTest::panelResize() {
+    QFETCH(QString, panel);
+    QFETCH(QVector<float>, place);
+    QFETCH(int, events);
+    form_->show();
+    auto& target = form_->control<rt::Panel>(panel);
+    bool insideMove = false;
+    int seen = 0;
+    float scaleSeen = -1;
+    target.onResize([&] {
+        QVERIFY(insideMove);
+        ++seen;
+        scaleSeen = target.scaleWidth();
+        // What a resize handler does: fill the panel with its content.
+        form_->control("lstLog").move(0, 0, target.scaleWidth(), target.scaleHeight());
+    });
+    insideMove = true;
+    target.move(place[0], place[1], place[2], place[3]);
+    insideMove = false;
+    QCOMPARE(seen, events);
+    if (events)
+        QCOMPARE(scaleSeen, std::max(0.0f, place[2] - 30));
+}
+
+void FormControlsTest::loadAndWindowResize() {
+    QStringList events;
+    form_->onLoad([&] {
+        events << QStringLiteral("load %1").arg(form_->window()->isVisible());
+        // A load handler may resize the window before it shows: no resize yet.
+        form_->resizeClient(4500, 3000);
+    });
+    form_->onResize([&] { events << QStringLiteral("resize %1").arg(form_->scaleWidth()); });
+    form_->show();
+    form_->show();
+    QCOMPARE(events, (QStringList{"load 0", "resize 4500"}));
+    QVERIFY(form_->window()->isVisible());
+
+    events.clear();
+    form_->resizeClient(3000, 1500);
+    form_->resizeClient(3000, 1500);
+    QCOMPARE(events, QStringList{"resize 3000"});
+    QCOMPARE(form_->scaleHeight(), 1500.0f);
+    QApplication::processEvents();
+    QCOMPARE(events, QStringList{"resize 3000"});
+}
+
+void FormControlsTest::checkBoxFromCode_data() {
+    QTest::addColumn<QVector<int>>("values");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("check") << QVector<int>{1} << QStringList{"1"} << "";
+    QTest::newRow("same value twice") << QVector<int>{1, 1} << QStringList{"1"} << "";
+    QTest::newRow("unchanged") << QVector<int>{0} << QStringList{} << "";
+    QTest::newRow("grayed and back") << QVector<int>{2, 0} << QStringList{"2", "0"} << "";
+    QTest::newRow("three refused") << QVector<int>{3} << QStringList{} << "Invalid property value";
+    QTest::newRow("minus one refused")
+        << QVector<int>{-1} << QStringList{} << "Invalid property value";
+}
+
+void FormControlsTest::checkBoxFromCode() {
+    QFETCH(QVector<int>, values);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, error);
+    auto& fine = form_->control<rt::CheckBox>("chkFine");
+    auto& gray = form_->control<rt::CheckBox>("chkGray");
+    QStringList seen;
+    // The chain of the Buttons rule: one box's click enables another.
+    fine.onClick([&] {
+        seen << QString::number(fine.value());
+        gray.setEnabled(fine.value() == 1);
+    });
+    bool afterSet = false;
+    QString failed;
+    for (int value : values) {
+        failed = refusal([&] { fine.setValue(static_cast<std::int16_t>(value)); });
+        afterSet = true;
+    }
+    QVERIFY(afterSet);
+    QCOMPARE(failed, error);
+    QCOMPARE(seen, clicks);
+    const int last = error.isEmpty() ? values.back() : 0;
+    QCOMPARE(fine.value(), last);
+    QCOMPARE(gray.enabled(), last == 1);
+    const auto* box = qobject_cast<QCheckBox*>(fine.widget());
+    QCOMPARE(int(box->checkState()), int(last == 1   ? Qt::Checked
+                                         : last == 2 ? Qt::PartiallyChecked
+                                                     : Qt::Unchecked));
+}
+
+void FormControlsTest::checkBoxByUser_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("after");
+    QTest::newRow("unchecked") << 0 << 1;
+    QTest::newRow("checked") << 1 << 0;
+    QTest::newRow("grayed") << 2 << 1;
+}
+
+void FormControlsTest::checkBoxByUser() {
+    QFETCH(int, start);
+    QFETCH(int, after);
+    form_->control("picCommands").setVisible(true);
+    form_->show();
+    auto& box = form_->control<rt::CheckBox>("chkFirst");
+    box.setValue(static_cast<std::int16_t>(start));
+    QVector<int> seen;
+    box.onClick([&] { seen << box.value(); });
+    QTest::mouseClick(box.widget(), Qt::LeftButton, {}, QPoint(6, box.widget()->height() / 2));
+    QCOMPARE(seen, QVector<int>{after});
+    QTest::keyClick(box.widget(), Qt::Key_Space);
+    QCOMPARE(seen, (QVector<int>{after, after == 1 ? 0 : 1}));
+}
+
+void FormControlsTest::dropDownList_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("first") << 0 << "";
+    QTest::newRow("last") << 3 << "";
+    QTest::newRow("none") << -1 << "";
+    QTest::newRow("past the end") << 4 << "Invalid property value";
+    QTest::newRow("below none") << -2 << "Invalid property value";
+}
+
+void FormControlsTest::dropDownList() {
+    QFETCH(int, index);
+    QFETCH(QString, error);
+    auto& list = form_->control<rt::DropDownList>("cboChoice");
+    QCOMPARE(list.listCount(), 0);
+    QCOMPARE(list.listIndex(), -1);
+    for (const char* entry : {"Top", "Left", "Bottom", "Right"})
+        list.addItem(QLatin1String(entry));
+    // Adding selects nothing.
+    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(list.list(2), QStringLiteral("Bottom"));
+    list.setListIndex(1);
+    QCOMPARE(refusal([&] { list.setListIndex(static_cast<std::int16_t>(index)); }), error);
+    QCOMPARE(list.listIndex(), error.isEmpty() ? index : 1);
+    QVERIFY(!qobject_cast<QComboBox*>(list.widget())->isEditable());
+}
+
+void FormControlsTest::listBoxOnlyGrows() {
+    form_->show();
+    auto& log = form_->control<rt::ListBox>("lstLog");
+    auto* view = qobject_cast<QListView*>(log.widget());
+    QVERIFY(view);
+    QVERIFY(!qobject_cast<QListWidget*>(view));
+    QVERIFY(view->uniformItemSizes());
+    QCOMPARE(view->selectionMode(), QAbstractItemView::SingleSelection);
+
+    // Far more lines than rows; each goes to the end and nothing follows it.
+    constexpr int lines = 300000;
+    for (int i = 0; i < lines; ++i)
+        log.addItem(QStringLiteral("line %1").arg(i));
+    QApplication::processEvents();
+    QCOMPARE(log.listCount(), lines);
+    QCOMPARE(log.list(0), QStringLiteral("line 0"));
+    QCOMPARE(log.list(lines - 1), QStringLiteral("line 299999"));
+    QCOMPARE(view->model()->rowCount(), lines);
+    QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QCOMPARE(refusal([&] { log.list(lines); }), QStringLiteral("Invalid property array index"));
+
+    // The user's selection stays where the user put it as lines come in.
+    view->setCurrentIndex(view->model()->index(1, 0));
+    log.addItem(QStringLiteral("one more"));
+    QCOMPARE(view->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(view->selectionModel()->selectedIndexes().first().row(), 1);
+
+    // No integral height: a height that is not a whole number of rows is kept.
+    const int row = view->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    const float height = float((3 * row + row / 2) * 15);
+    log.move(0, 0, 600, height);
+    QApplication::processEvents();
+    QCOMPARE(view->height(), 3 * row + row / 2);
+}
+
+void FormControlsTest::stackingAndFonts() {
+    // Earlier in the description is in front: the panels cover the component.
+    QWidget* window = form_->window();
+    const QObjectList children = window->children();
+    const auto at = [&](const char* name) {
+        return children.indexOf(form_->control(QLatin1String(name)).widget());
+    };
+    // Qt paints later children over earlier ones.
+    QVERIFY(at("picLog") > at("hostFake"));
+    QVERIFY(at("picCommands") > at("picLog"));
+    QWidget* frame = form_->control("fraOptions").widget();
+    QVERIFY(frame->children().indexOf(form_->control("cmdRun").widget()) >
+            frame->children().indexOf(form_->control("chkFirst").widget()));
+
+    // A control without a font of its own takes its container's.
+    QCOMPARE(form_->control("cmdRun").widget()->font().family(), window->font().family());
+    QCOMPARE(form_->control("lstLog").widget()->font(), form_->control("picLog").widget()->font());
+    QCOMPARE(form_->control("lstLog").widget()->font().pointSizeF(), 8.25);
+    QVERIFY(!form_->control("picLog").widget()->font().isCopyOf(window->font()));
+}
+
+QTEST_MAIN(FormControlsTest)
+#include "tst_form_controls.moc"
