@@ -68,8 +68,9 @@ const rt::Variant& requireSetting(const rt::StoredSettings& settings, const char
 std::shared_ptr<rt::Component> ImageListComponent::create(const rt::StoredSettings& settings,
                                                           const rt::ComponentSite&) {
     requireKnownUniqueKeys(settings);
-    // Every key is checked in the stored order, so the first fault is the one reported. The
-    // extents only matter to a designer showing the component; it has no area at run time.
+    // Every key is checked before any value is used, so the message names the key that is
+    // wrong rather than a consequence of it. The extents only matter to a designer showing
+    // the component; it has no area at run time.
     for (const ExpectedSetting& e : ExpectedSettings)
         requireSetting(settings, e.key);
     const std::int32_t colourDepth = requireSetting(settings, "colourdepth").toInt32();

@@ -20,7 +20,6 @@ public:
     static std::span<const Ink> inks();
     // Empty for the transparent symbol and for a character that is no ink.
     static std::optional<QRgb> colourOf(char symbol);
-    static bool isInk(char symbol) { return colourOf(symbol).has_value(); }
 };
 
 } // namespace pictures
