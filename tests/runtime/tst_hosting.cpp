@@ -1,0 +1,330 @@
+#include "runtime/container_members.h"
+#include "runtime/form.h"
+#include "runtime/runtime_error.h"
+#include "tests/runtime/sample_form.h"
+#include "tests/support/recording_component.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+QString failure(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const rt::RuntimeError& error) {
+        return error.description();
+    }
+    return {};
+}
+
+// A component that says when it goes, to prove the window deletes it.
+class CountedComponent final : public rt::Component {
+public:
+    explicit CountedComponent(const rt::ComponentSite& site, int& alive)
+        : alive_(alive), widget_(new QWidget(site.parent)) {
+        ++alive_;
+        widget_->setFocusPolicy(Qt::StrongFocus);
+    }
+    ~CountedComponent() override {
+        --alive_;
+        delete widget_;
+    }
+    rt::Variant invoke(rt::DispId, rt::InvokeKind, std::span<const rt::Variant>) override {
+        return {};
+    }
+    QWidget* widget() const override { return widget_; }
+
+private:
+    int& alive_;
+    QWidget* widget_;
+};
+
+} // namespace
+
+// Hosting: the container members, the focus events, event delivery and the handling
+// of errors that escape a handler.
+class HostingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void containerMembers_data();
+    void containerMembers();
+    void otherMembersReachTheComponent();
+    void focusEvents();
+    void componentEvents();
+    void escapingErrors_data();
+    void escapingErrors();
+    void errorWhileShowingAnother();
+    void failedCreation_data();
+    void failedCreation();
+    void componentsGoWithTheWindow();
+
+private:
+    testing::RecordingComponent& fake() const;
+
+    rt::ComponentRegistry registry_;
+    std::unique_ptr<rt::Form> form_;
+    testing::ScriptedDialogs* dialogs_ = nullptr;
+};
+
+void HostingTest::init() {
+    testing::registerFake(registry_);
+    auto dialogs = std::make_unique<testing::ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    form_ = rt::Form::create(testing::sampleForm(), registry_, std::move(dialogs));
+}
+
+void HostingTest::cleanup() {
+    form_.reset();
+}
+
+testing::RecordingComponent& HostingTest::fake() const {
+    return static_cast<testing::RecordingComponent&>(
+        *form_->control<rt::HostedComponent>("hostFake").component());
+}
+
+void HostingTest::containerMembers_data() {
+    using rt::Variant;
+    QTest::addColumn<QVector<Variant>>("moveArguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QVector<float>>("place");
+
+    const QVector<float> stored{120, 120, 6135, 3315};
+    QTest::newRow("four singles") << QVector<Variant>{Variant::r4(120), Variant::r4(240),
+                                                      Variant::r4(6285), Variant::r4(0.5f)}
+                                  << "" << QVector<float>{120, 240, 6285, 0.5f};
+    QTest::newRow("other number types")
+        << QVector<Variant>{Variant::i2(15), Variant::i4(30), Variant::r8(45.25),
+                            Variant::text(QStringLiteral("60"))}
+        << "" << QVector<float>{15, 30, 45.25f, 60};
+    QTest::newRow("left only") << QVector<Variant>{Variant::r4(0)} << ""
+                               << QVector<float>{0, 120, 6135, 3315};
+    QTest::newRow("zero width") << QVector<Variant>{Variant::r4(120), Variant::r4(120),
+                                                    Variant::r4(0), Variant::r4(10)}
+                                << "" << QVector<float>{120, 120, 0, 10};
+    QTest::newRow("negative width")
+        << QVector<Variant>{Variant::r4(120), Variant::r4(120), Variant::r4(-240), Variant::r4(10)}
+        << "Invalid property value" << stored;
+    QTest::newRow("not a number") << QVector<Variant>{Variant::r4(1),
+                                                      Variant::text(QStringLiteral("x"))}
+                                  << "Type mismatch" << stored;
+    QTest::newRow("five arguments")
+        << QVector<Variant>(5, Variant::r4(1))
+        << "Move: wrong number of arguments: 5 given, 1 to 4 expected" << stored;
+}
+
+void HostingTest::containerMembers() {
+    namespace M = rt::ContainerMember;
+    QFETCH(QVector<rt::Variant>, moveArguments);
+    QFETCH(QString, error);
+    QFETCH(QVector<float>, place);
+    const std::shared_ptr<rt::Dispatch> object =
+        form_->control<rt::HostedComponent>("hostFake").object();
+
+    const std::span<const rt::Variant> args(moveArguments.constData(), moveArguments.size());
+    QCOMPARE(failure([&] { object->invoke(M::Move, rt::InvokeKind::Method, args); }), error);
+
+    QVector<float> read;
+    for (rt::DispId id : {M::Left, M::Top, M::Width, M::Height}) {
+        const rt::Variant value = object->get(id);
+        QCOMPARE(value.typeName(), QStringLiteral("VT_R4"));
+        read << value.toFloat();
+    }
+    QCOMPARE(read, place);
+    QWidget* widget = form_->control("hostFake").widget();
+    QCOMPARE(widget->geometry(), QRect(qRound(place[0] / 15), qRound(place[1] / 15),
+                                       qRound(place[2] / 15), qRound(place[3] / 15)));
+    // The container answers these itself: the component never hears of them.
+    QVERIFY(fake().calls().empty());
+}
+
+void HostingTest::otherMembersReachTheComponent() {
+    const auto object = form_->control<rt::HostedComponent>("hostFake").object();
+    fake().setValue(0x68030001, rt::Variant::i4(6));
+    QCOMPARE(object->get(0x68030001).toInt32(), 6);
+    object->put(0x68030002, rt::Variant::boolean(true));
+    QCOMPARE(fake().callLines(), (QStringList{"get 0x68030001", "put 0x68030002 (VT_BOOL True)"}));
+    fake().failOn(0x68030003, QStringLiteral("Invalid tab index"));
+    QCOMPARE(failure([&] { object->call(0x68030003); }), QStringLiteral("Invalid tab index"));
+
+    object->put(rt::ContainerMember::Visible, rt::Variant::boolean(false));
+    QVERIFY(!form_->control("hostFake").visible());
+    QCOMPARE(object->get(rt::ContainerMember::Visible).toBool(), false);
+}
+
+void HostingTest::focusEvents() {
+    auto& host = form_->control<rt::HostedComponent>("hostFake");
+    QStringList events;
+    host.onEvent(rt::ContainerEvent::GotFocus, [&](std::span<const rt::Variant> args) {
+        events << QStringLiteral("GotFocus %1").arg(args.size());
+    });
+    host.onEvent(rt::ContainerEvent::LostFocus, [&](std::span<const rt::Variant> args) {
+        events << QStringLiteral("LostFocus %1").arg(args.size());
+    });
+    form_->show();
+    form_->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_->window()));
+    QCOMPARE(QApplication::focusWidget(), form_->control("picLog").widget());
+    QVERIFY(events.isEmpty());
+
+    // Into the component: by Tab from the last stop before it, and by its own child.
+    form_->control("lstLog").widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), host.widget());
+    auto* child = new QLineEdit(host.widget());
+    child->show();
+    child->setFocus();
+    // Out of it, and once more in through SetFocus.
+    form_->control("picLog").widget()->setFocus();
+    host.object()->call(rt::ContainerMember::SetFocus);
+    QCOMPARE(events, (QStringList{"GotFocus 0", "LostFocus 0", "GotFocus 0"}));
+
+    // A box of another window taking the focus for a while is no move in this one.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form_->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_->window()));
+    QCOMPARE(events.size(), 3);
+}
+
+void HostingTest::componentEvents() {
+    auto& host = form_->control<rt::HostedComponent>("hostFake");
+    QStringList seen;
+    constexpr rt::DispId beforeClick = 1;
+    host.onEvent(beforeClick, [&](std::span<const rt::Variant> args) {
+        seen << QStringLiteral("%1 %2").arg(args[0].toInt32()).arg(args[1].typeName());
+    });
+    rt::Variant cancel = rt::Variant::boolean(false);
+    fake().raise(beforeClick, {rt::Variant::i4(3), rt::Variant::byRef(cancel)});
+    // An event without a handler goes nowhere.
+    fake().raise(2, {});
+    QCOMPARE(seen, QStringList{"3 VT_BYREF|VT_BOOL"});
+}
+
+void HostingTest::escapingErrors_data() {
+    QTest::addColumn<std::function<void()>>("failing");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("runtime error")
+        << std::function<void()>([] { throw rt::RuntimeError(QStringLiteral("Overflow")); })
+        << "Overflow";
+    QTest::newRow("standard exception")
+        << std::function<void()>([] { throw std::out_of_range("index 9"); }) << "index 9";
+    QTest::newRow("markup stays text")
+        << std::function<void()>([] { throw rt::RuntimeError(QStringLiteral("<b>x</b>")); })
+        << "<b>x</b>";
+}
+
+void HostingTest::escapingErrors() {
+    QFETCH(std::function<void()>, failing);
+    QFETCH(QString, shown);
+    auto& host = form_->control<rt::HostedComponent>("hostFake");
+    auto& button = form_->control<rt::CommandButton>("cmdAdd");
+    auto& box = form_->control<rt::CheckBox>("chkFirst");
+    QStringList steps;
+    // Three ways into a handler: a component event, a button click, a value set in code
+    // inside another handler; after each error the code around it goes on.
+    host.onEvent(7, [&](std::span<const rt::Variant>) { failing(); });
+    box.onClick([&] { failing(); });
+    button.onClick([&] {
+        box.setValue(1);
+        steps << QStringLiteral("after the set");
+        failing();
+    });
+    fake().raise(7);
+    steps << QStringLiteral("after the event");
+    button.click();
+    steps << QStringLiteral("after the click");
+    QCOMPARE(steps, (QStringList{"after the event", "after the set", "after the click"}));
+    QCOMPARE(dialogs_->shown.size(), std::size_t(3));
+    for (const auto& box : dialogs_->shown) {
+        QCOMPARE(box.prompt, shown);
+        QCOMPARE(box.flags, 16);
+    }
+}
+
+void HostingTest::errorWhileShowingAnother() {
+    auto& button = form_->control<rt::CommandButton>("cmdAdd");
+    button.onClick([] { throw rt::RuntimeError(QStringLiteral("first")); });
+    // While the box is open its event loop runs other handlers; one that fails too
+    // does not pile a second box on the first.
+    int nested = 0;
+    dialogs_->onShow = [&] {
+        if (nested++ == 0)
+            form_->deliver([] { throw rt::RuntimeError(QStringLiteral("second")); });
+    };
+    QTest::ignoreMessage(QtWarningMsg, "Error while showing another: second");
+    button.click();
+    QCOMPARE(dialogs_->shown.size(), std::size_t(1));
+    QCOMPARE(dialogs_->shown[0].prompt, QStringLiteral("first"));
+    // Afterwards errors are shown again.
+    button.click();
+    QCOMPARE(dialogs_->shown.size(), std::size_t(2));
+}
+
+void HostingTest::failedCreation_data() {
+    QTest::addColumn<QString>("progId");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused settings")
+        << "test.Refusing"
+        << "Cannot create 'hostFake' (test.Refusing): the images are 3 bytes short";
+    QTest::newRow("unknown class")
+        << "test.Missing"
+        << "Cannot create 'hostFake' (test.Missing): Cannot create component 'test.Missing': no "
+           "such class is registered";
+}
+
+void HostingTest::failedCreation() {
+    QFETCH(QString, progId);
+    QFETCH(QString, message);
+    int alive = 0;
+    registry_.registerClass(QStringLiteral("test.Counted"),
+                            [&](const rt::StoredSettings&, const rt::ComponentSite& site) {
+                                return std::make_shared<CountedComponent>(site, alive);
+                            });
+    registry_.registerClass(
+        QStringLiteral("test.Refusing"),
+        [](const rt::StoredSettings&, const rt::ComponentSite&) -> std::shared_ptr<rt::Component> {
+            throw rt::RuntimeError(QStringLiteral("the images are 3 bytes short"));
+        });
+    rt::FormDescription description = testing::sampleForm();
+    // One component made before the failing one must go again.
+    rt::ControlDescription counted = description.controls.back();
+    counted.name = QStringLiteral("hostCounted");
+    counted.progId = QStringLiteral("test.Counted");
+    description.controls.back().progId = progId;
+    description.controls.insert(description.controls.end() - 1, counted);
+
+    const int windowsBefore = int(QApplication::topLevelWidgets().size());
+    QCOMPARE(failure([&] { rt::Form::create(description, registry_); }), message);
+    QCOMPARE(alive, 0);
+    QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
+}
+
+void HostingTest::componentsGoWithTheWindow() {
+    int alive = 0;
+    registry_.registerClass(QStringLiteral("test.Counted"),
+                            [&](const rt::StoredSettings&, const rt::ComponentSite& site) {
+                                return std::make_shared<CountedComponent>(site, alive);
+                            });
+    rt::FormDescription description = testing::sampleForm();
+    description.controls.back().progId = QStringLiteral("test.Counted");
+    auto form = rt::Form::create(description, registry_);
+    QCOMPARE(alive, 1);
+    std::shared_ptr<rt::Dispatch> kept = form->control<rt::HostedComponent>("hostFake").object();
+    form->show();
+    form.reset();
+    // The extender a caller kept no longer holds the component up.
+    QCOMPARE(alive, 0);
+    QCOMPARE(failure([&] { kept->get(rt::ContainerMember::Left); }),
+             QStringLiteral("The component is no longer there"));
+}
+
+QTEST_MAIN(HostingTest)
+#include "tst_hosting.moc"
