@@ -134,7 +134,9 @@ void TabLayout::placeRows(const TabLayoutInput& input) {
                 continue;
             const QRect& r = tabs_[std::size_t(i)].rect;
             const int x = r.right() + 1 + spacing_ / 2;
-            if (scrolls_ && (x < 0 || x > tabArea_.right()))
+            // A separator needs a neighbour on both sides in view.
+            const QRect& next = tabs_[std::size_t(i) + 1].rect;
+            if (scrolls_ && (r.right() < 0 || next.left() > tabArea_.right()))
                 continue;
             const int inset = std::min(m.labelPaddingAcross, rowThickness / 4);
             separators_.push_back(mapped(QLine(x, r.top() + inset, x, r.bottom() - inset)));

@@ -101,7 +101,13 @@ void TabStripPainter::paintTabShape(const TabPaintItem& tab) {
         option.state |= QStyle::State_MouseOver;
     if (tab.focused)
         option.state |= QStyle::State_HasFocus;
+    // Styles turn the shape for the other edges about the tab's own origin, as a tab
+    // bar of its own would place it; so the tab is drawn at the origin.
+    option.rect.moveTopLeft(QPoint(0, 0));
+    painter_.save();
+    painter_.translate(tab.rect.topLeft());
     widget_.style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter_, &widget_);
+    painter_.restore();
 }
 
 void TabStripPainter::paintButtonShape(const TabPaintItem& tab) {

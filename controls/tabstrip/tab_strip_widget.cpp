@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace controls {
 
 namespace {
@@ -87,7 +89,10 @@ TabLayoutInput TabStripWidget::layoutInput() const {
 int TabStripWidget::tabLength(const Tab& tab) const {
     const TabMetrics metrics;
     const int image = imageOf(tab).isNull() ? 0 : metrics.iconSize + metrics.iconTextGap;
-    return 2 * metrics.labelPaddingAlong + image + fontMetrics().horizontalAdvance(tab.caption);
+    // Whole pixels at the top of the fractional width, or the painter elides a text
+    // that the tab was sized to hold.
+    const double text = QFontMetricsF(font()).horizontalAdvance(tab.caption);
+    return 2 * metrics.labelPaddingAlong + image + static_cast<int>(std::ceil(text)) + 1;
 }
 
 int TabStripWidget::rowThickness() const {

@@ -1,8 +1,11 @@
 #include "tab_strip_fixture.h"
 
+#include "controls/imagelist/image_list_component.h"
 #include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
 #include "runtime/font_object.h"
+
+#include <QPainter>
 
 using namespace controls;
 
@@ -55,4 +58,30 @@ void TabStripFixture::applyStyle(bool multiLine, bool buttons, bool flatButtons,
     component->put(TabStripMember::FlatSeparators, rt::Variant::boolean(flatSeparators));
     component->put(TabStripMember::Align, rt::Variant::i4(align));
     component->call(TabStripMember::Rebuild);
+}
+
+void TabStripFixture::attachImages() {
+    const QColor colours[] = {Qt::blue,       Qt::darkGreen, Qt::darkCyan,
+                              Qt::darkYellow, Qt::magenta,   Qt::gray};
+    std::vector<QImage> images;
+    for (const QColor& colour : colours) {
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.setBrush(colour);
+        painter.drawEllipse(1, 1, 13, 13);
+        images.push_back(image);
+    }
+    component->put(TabStripMember::ImageList,
+                   rt::Variant::object(std::make_shared<ImageListComponent>(std::move(images))));
+}
+
+void TabStripFixture::addTesterTabs() {
+    addTab(QStringLiteral("Editor"), 0, QStringLiteral("EDITOR"), 1000);
+    addTab(QStringLiteral("Editor Format"), 1, QStringLiteral("FORMAT"), 2000);
+    addTab(QStringLiteral("General"), 2, QStringLiteral("GENERAL"), 3000);
+    addTab(QStringLiteral("Docking"), 3, QStringLiteral("DOCKING"), 4000);
+    addTab(QStringLiteral("Environment"), 4, QStringLiteral("ENVIRONMENT"), 5000);
+    addTab(QStringLiteral("Advanced"), 5, QStringLiteral("ADVANCED"), 6000);
 }

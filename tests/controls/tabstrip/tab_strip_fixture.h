@@ -24,6 +24,11 @@ struct TabStripFixture {
 
     void addTab(const QString& caption, int image, const QString& key, int itemData = 0);
     void addTabs(int count);
+    // Six 16 x 16 images, each a coloured disc on a transparent ground, handed over
+    // through the ImageList member.
+    void attachImages();
+    // The tester's six tabs.
+    void addTesterTabs();
     controls::TabStripWidget& strip() const;
     // Through dispatch: writes the style and rebuilds.
     void applyStyle(bool multiLine, bool buttons, bool flatButtons, bool flatSeparators, int align);
