@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace reliability {
+
+enum class ActionKind {
+    ClickTab,    // tab (modulo the count), spot, right button or not
+    Command,     // which command
+    ToggleBox,   // which check box, by the mouse
+    ChangeAlign, // up or down in the alignment list, by the keyboard
+    Key,         // one key press to whatever has the focus
+    AccessKey,   // Alt + letter
+    Resize,      // client size in twips
+};
+
+enum class Command { AddTab, InsertTab, RemoveTab, RemoveAll, Rebuild };
+enum class Spot { Centre, LeftEdge, RightEdge, TopEdge, BottomEdge };
+
+// One user step. Every answer and draw the step may need travels with it, so a step
+// means the same thing in any shortened list.
+struct MonkeyAction {
+    ActionKind kind = ActionKind::Key;
+    int a = 0; // tab, command, box, direction, key code, letter, width
+    int b = 0; // spot, height
+    bool rightButton = false;
+    bool viaMouse = false;              // commands: by the mouse when the button shows
+    std::optional<QString> inputAnswer; // none: OK on the offered text
+    int messageAnswer = 1;
+    std::array<float, 2> draws{0.5f, 0.5f};
+
+    QString describe() const;
+};
+
+// A deterministic list of steps for a seed; independent of what the window does.
+std::vector<MonkeyAction> generateActions(std::uint64_t seed, int count);
+
+} // namespace reliability
