@@ -50,7 +50,7 @@ int TabModel::indexOfName(const QString& name) const {
         // Digits beyond any possible position still read as a position, out of range.
         bool fits = false;
         const qint64 position = name.toLongLong(&fits);
-        if (!fits || position > count())
+        if (!fits || position < 1 || position > count())
             throw rt::RuntimeError(QStringLiteral("Tab position \"%1\" is out of range: the "
                                                   "strip has %2")
                                        .arg(name, tabCountText(count())));

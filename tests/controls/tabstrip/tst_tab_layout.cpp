@@ -1,0 +1,213 @@
+// The strip's geometry without a window: rows, tab rectangles, scrolling, the client
+// rectangle, hit tests and the selected row brought forward.
+#include "controls/tabstrip/tab_layout.h"
+
+#include <QtTest>
+
+using namespace controls;
+
+Q_DECLARE_METATYPE(controls::TabAlign)
+
+namespace {
+
+constexpr int RowThickness = 22;
+
+QString text(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// How far a rectangle lies from the client area, across the strip: 0 touches it.
+int distanceFromClient(const QRect& tab, const QRect& client, TabAlign align) {
+    switch (align) {
+    case TabAlign::Top:
+        return client.top() - tab.bottom() - 1;
+    case TabAlign::Bottom:
+        return tab.top() - client.bottom() - 1;
+    case TabAlign::Left:
+        return client.left() - tab.right() - 1;
+    case TabAlign::Right:
+        return tab.left() - client.right() - 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestTabLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void geometry_data();
+    void geometry();
+    void scrolling_data();
+    void scrolling();
+    void noTabsKeepOneRow();
+};
+
+void TestTabLayout::geometry_data() {
+    QTest::addColumn<TabAlign>("align");
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<bool>("buttons");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("length"); // of the strip, along the tabs
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("scrolls");
+    const std::pair<TabAlign, const char*> aligns[] = {{TabAlign::Top, "top"},
+                                                       {TabAlign::Left, "left"},
+                                                       {TabAlign::Bottom, "bottom"},
+                                                       {TabAlign::Right, "right"}};
+    for (const auto& [align, name] : aligns)
+        for (bool buttons : {false, true}) {
+            const QString look = buttons ? QStringLiteral("buttons") : QStringLiteral("tabs");
+            const auto row = [&](const char* what, bool multi, int count, int length, int selected,
+                                 int rows, bool scrolls) {
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 %2 %3").arg(QLatin1String(name), look, QLatin1String(what))))
+                    << align << multi << buttons << count << length << selected << rows << scrolls;
+            };
+            // Tabs are 70 long: four fit in 300 with or without button spacing, five do not.
+            row("three fit one row", false, 3, 300, 0, 1, false);
+            row("multi-line with room is one row", true, 3, 300, 1, 1, false);
+            row("ten wrap into three rows, first selected", true, 10, 300, 0, 3, false);
+            row("ten wrap, last row selected", true, 10, 300, 9, 3, false);
+            row("ten wrap, middle row selected", true, 10, 300, 5, 3, false);
+            row("ten in one row scroll", false, 10, 300, 0, 1, true);
+            row("one tab longer than a tiny strip", true, 1, 40, 0, 1, false);
+            row("two tabs in a tiny strip take a row each", true, 2, 40, 1, 2, false);
+        }
+}
+
+void TestTabLayout::geometry() {
+    QFETCH(TabAlign, align);
+    QFETCH(bool, multiLine);
+    QFETCH(bool, buttons);
+    QFETCH(int, count);
+    QFETCH(int, length);
+    QFETCH(int, selected);
+    QFETCH(int, rows);
+    QFETCH(bool, scrolls);
+    TabLayoutInput input;
+    const QSize size(length, 200);
+    input.stripSize = isVertical(align) ? size.transposed() : size;
+    input.tabLengths.assign(std::size_t(count), 70);
+    input.rowThickness = RowThickness;
+    input.style.align = align;
+    input.style.multiLine = multiLine;
+    input.style.buttons = buttons;
+    input.selected = selected;
+    const TabLayout layout(input);
+    const QRect strip(QPoint(0, 0), input.stripSize);
+    const QRect client = layout.clientRect();
+
+    QCOMPARE(layout.tabCount(), count);
+    QCOMPARE(layout.rowCount(), rows);
+    QCOMPARE(layout.scrolls(), scrolls);
+    QVERIFY2(strip.contains(client), qPrintable(text(client)));
+    QVERIFY2(client.width() > 0 && client.height() > 0, qPrintable(text(client)));
+    for (int i = 0; i < count; ++i) {
+        const QRect tab = layout.visibleTabRect(i);
+        if (tab.isEmpty()) {
+            QVERIFY2(scrolls, "only a scrolling row hides tabs");
+            continue;
+        }
+        QVERIFY2(strip.contains(tab),
+                 qPrintable(QStringLiteral("tab %1 %2").arg(i).arg(text(tab))));
+        QVERIFY2(
+            !tab.intersects(client),
+            qPrintable(QStringLiteral("tab %1 %2 client %3").arg(i).arg(text(tab), text(client))));
+        QVERIFY2(distanceFromClient(tab, client, align) >= 0, "tabs stand on their own edge");
+        for (int j = i + 1; j < count; ++j)
+            QVERIFY2(!tab.intersects(layout.visibleTabRect(j)),
+                     qPrintable(QStringLiteral("tabs %1 and %2 overlap: %3 %4")
+                                    .arg(i)
+                                    .arg(j)
+                                    .arg(text(tab), text(layout.visibleTabRect(j)))));
+        QCOMPARE(layout.tabAt(tab.center()), std::optional<int>(i));
+        QCOMPARE(isVertical(align) ? tab.width() : tab.height(), RowThickness);
+    }
+    QCOMPARE(layout.tabAt(client.center()), std::nullopt);
+
+    // Rows of a multi-row strip reach from one end of it to the other.
+    const QRect inner = strip.adjusted(2, 2, -2, -2);
+    for (int i = 0; rows > 1 && i < count; ++i) {
+        const QRect tab = layout.tabRect(i);
+        const auto position = layout.positionInRow(i);
+        if (position == TabRowPosition::Beginning || position == TabRowPosition::Only)
+            QCOMPARE(isVertical(align) ? tab.top() : tab.left(),
+                     isVertical(align) ? inner.top() : inner.left());
+        if (position == TabRowPosition::End || position == TabRowPosition::Only)
+            QCOMPARE(isVertical(align) ? tab.bottom() : tab.right(),
+                     isVertical(align) ? inner.bottom() : inner.right());
+    }
+
+    // The tab look joins the selected tab's row to the page; buttons keep reading order.
+    const int selectedRow = layout.rowOf(selected);
+    const int expectedSlot = buttons ? rows - 1 - selectedRow : 0;
+    QCOMPARE(layout.slotOfRow(selectedRow), expectedSlot);
+    const int gap = distanceFromClient(layout.tabRect(selected), client, align);
+    if (!buttons)
+        QCOMPARE(gap, input.metrics.pageFrame);
+    for (int row = 0; row < rows; ++row)
+        for (int other = row + 1; other < rows; ++other)
+            QVERIFY(layout.slotOfRow(row) != layout.slotOfRow(other));
+}
+
+void TestTabLayout::scrolling_data() {
+    QTest::addColumn<TabAlign>("align");
+    QTest::addColumn<int>("firstVisible");
+    QTest::addColumn<int>("show");
+    QTest::addColumn<int>("expectedFirst"); // after scrolling `show` into view
+    QTest::newRow("top: a later tab scrolls forward") << TabAlign::Top << 0 << 6 << 4;
+    QTest::newRow("top: an earlier tab scrolls back") << TabAlign::Top << 5 << 2 << 2;
+    QTest::newRow("top: a tab in view stays") << TabAlign::Top << 2 << 4 << 2;
+    QTest::newRow("right: the last tab") << TabAlign::Right << 0 << 9 << 7;
+    QTest::newRow("left: past the end is clamped") << TabAlign::Left << 40 << 0 << 0;
+}
+
+void TestTabLayout::scrolling() {
+    QFETCH(TabAlign, align);
+    QFETCH(int, firstVisible);
+    QFETCH(int, show);
+    QFETCH(int, expectedFirst);
+    TabLayoutInput input;
+    input.stripSize = isVertical(align) ? QSize(200, 300) : QSize(300, 200);
+    input.tabLengths.assign(10, 70);
+    input.rowThickness = RowThickness;
+    input.style.align = align;
+    input.firstVisible = firstVisible;
+    const TabLayout layout(input);
+    QVERIFY(layout.scrolls());
+    // 300 - 2 - 2 * 17 leaves 264: the last three tabs fit, the last four do not.
+    QCOMPARE(layout.maxFirstVisible(), 7);
+    QCOMPARE(layout.firstVisible(), std::min(firstVisible, 7));
+    for (ScrollArrow arrow : {ScrollArrow::Back, ScrollArrow::Forward}) {
+        const QRect r = layout.arrowRect(arrow);
+        QVERIFY(QRect(QPoint(0, 0), input.stripSize).contains(r));
+        QVERIFY2(!r.intersects(layout.tabArea()), qPrintable(text(r)));
+        QCOMPARE(layout.arrowAt(r.center()), std::optional<ScrollArrow>(arrow));
+        QCOMPARE(layout.tabAt(r.center()), std::nullopt);
+    }
+    QCOMPARE(layout.canScroll(ScrollArrow::Back), layout.firstVisible() > 0);
+    QCOMPARE(layout.canScroll(ScrollArrow::Forward), layout.firstVisible() < 7);
+
+    const int first = layout.firstVisibleShowing(show);
+    QCOMPARE(first, expectedFirst);
+    input.firstVisible = first;
+    const TabLayout shown(input);
+    QCOMPARE(shown.visibleTabRect(show), shown.tabRect(show));
+}
+
+void TestTabLayout::noTabsKeepOneRow() {
+    TabLayoutInput input;
+    input.stripSize = QSize(300, 200);
+    input.rowThickness = RowThickness;
+    const TabLayout empty(input);
+    input.tabLengths = {70};
+    const TabLayout one(input);
+    QCOMPARE(empty.rowCount(), 1);
+    QCOMPARE(empty.clientRect(), one.clientRect());
+    QCOMPARE(empty.tabAt(QPoint(5, 5)), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestTabLayout)
+#include "tst_tab_layout.moc"

@@ -1,0 +1,172 @@
+// The tab list without a window: keys, names and where the selection goes.
+#include "controls/tabstrip/tab_model.h"
+
+#include "runtime/runtime_error.h"
+
+#include <QtTest>
+
+using namespace controls;
+
+namespace {
+
+Tab tab(const QString& key) {
+    Tab t;
+    t.caption = key.toLower();
+    t.key = key;
+    return t;
+}
+
+// "A B* C": the keys in order, the selected one starred.
+QString shown(const TabModel& model) {
+    QStringList keys;
+    for (int i = 0; i < model.count(); ++i)
+        keys << model.at(i).key + (model.selected() == i ? QStringLiteral("*") : QString());
+    return keys.join(QLatin1Char(' '));
+}
+
+// Runs "+K" (append K), "+K@n" (insert K before index n), "-n" (remove index n),
+// "sn" (select n), "c" (clear), one after another.
+void run(TabModel& model, const QString& steps) {
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString arg = step.mid(1);
+        switch (step.at(0).toLatin1()) {
+        case '+': {
+            const QStringList parts = arg.split(QLatin1Char('@'));
+            model.insert(tab(parts[0]),
+                         parts.size() > 1 ? std::optional<int>(parts[1].toInt()) : std::nullopt);
+            break;
+        }
+        case '-':
+            model.remove(arg.toInt());
+            break;
+        case 's':
+            model.select(arg.toInt());
+            break;
+        case 'c':
+            model.clear();
+            break;
+        default:
+            QFAIL(qPrintable(step));
+        }
+    }
+}
+
+} // namespace
+
+class TestTabModel : public QObject {
+    Q_OBJECT
+private slots:
+    void selection_data();
+    void selection();
+    void names_data();
+    void names();
+    void failuresChangeNothing_data();
+    void failuresChangeNothing();
+};
+
+void TestTabModel::selection_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the first tab added is selected") << "+A +B"
+                                                     << "A* B";
+    QTest::newRow("inserting before the selected keeps it") << "+A +B s1 +C@0"
+                                                            << "C A B*";
+    QTest::newRow("inserting after the selected keeps it") << "+A +B +C@1"
+                                                           << "A* C B";
+    QTest::newRow("removing the selected selects the next") << "+A +B +C s1 -1"
+                                                            << "A C*";
+    QTest::newRow("removing the selected last selects the one before") << "+A +B +C s2 -2"
+                                                                       << "A B*";
+    QTest::newRow("removing before the selected keeps it") << "+A +B +C s2 -0"
+                                                           << "B C*";
+    QTest::newRow("removing after the selected keeps it") << "+A +B +C s0 -2"
+                                                          << "A* B";
+    QTest::newRow("removing the only tab leaves none") << "+A -0"
+                                                       << "";
+    QTest::newRow("clearing leaves none, the next add selects") << "+A +B s1 c +C"
+                                                                << "C*";
+    QTest::newRow("empty keys never clash") << "+ + +A"
+                                            << "*  A";
+}
+
+void TestTabModel::selection() {
+    QFETCH(QString, steps);
+    QFETCH(QString, expected);
+    TabModel model;
+    run(model, steps);
+    QCOMPARE(shown(model), expected);
+    QCOMPARE(model.selected().has_value(), model.count() > 0);
+}
+
+// Tabs A, B, "2", "b c" and one without a key: what each name finds.
+void TestTabModel::names_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index"); // -1: fails
+    QTest::addColumn<QString>("error");
+    QTest::newRow("position 1") << "1" << 0 << "";
+    QTest::newRow("last position") << "5" << 4 << "";
+    QTest::newRow("digits before a key of the same text") << "2" << 1 << "";
+    QTest::newRow("leading zeros") << "003" << 2 << "";
+    QTest::newRow("key") << "A" << 0 << "";
+    QTest::newRow("key with a blank inside") << "b c" << 3 << "";
+    QTest::newRow("key in the wrong case") << "a" << -1 << "No tab has the key \"a\"";
+    QTest::newRow("key with a blank around") << "A " << -1 << "No tab has the key \"A \"";
+    QTest::newRow("signed digits are a key") << "+2" << -1 << "No tab has the key \"+2\"";
+    QTest::newRow("position 0") << "0" << -1
+                                << "position \"0\" is out of range: the strip has 5 tabs";
+    QTest::newRow("past the end") << "6" << -1 << "position \"6\" is out of range";
+    QTest::newRow("more digits than any number")
+        << QString(30, QLatin1Char('9')) << -1 << "is out of range";
+    QTest::newRow("empty") << "" << -1 << "empty name names no tab";
+    QTest::newRow("blanks") << "   " << -1 << "No tab has the key \"   \"";
+}
+
+void TestTabModel::names() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, error);
+    TabModel model;
+    run(model, QStringLiteral("+A +B +2"));
+    model.insert(tab(QStringLiteral("b c")), std::nullopt);
+    model.insert(tab(QString()), std::nullopt);
+    QString message;
+    int found = -1;
+    try {
+        found = model.indexOfName(name);
+    } catch (const rt::RuntimeError& e) {
+        message = e.description();
+    }
+    QCOMPARE(found, index);
+    QVERIFY2(error.isEmpty() ? message.isEmpty() : message.contains(error), qPrintable(message));
+}
+
+void TestTabModel::failuresChangeNothing_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a key in use") << "+B"
+                                  << "The key \"B\" is already used by tab 2";
+    QTest::newRow("insert before a missing tab") << "+D@3"
+                                                 << "position 4 is out of range";
+    QTest::newRow("remove a missing tab") << "-3"
+                                          << "the strip has 3 tabs";
+    QTest::newRow("select a missing tab") << "s-1"
+                                          << "position 0 is out of range";
+}
+
+void TestTabModel::failuresChangeNothing() {
+    QFETCH(QString, step);
+    QFETCH(QString, error);
+    TabModel model;
+    run(model, QStringLiteral("+A +B +C s1"));
+    QString message;
+    try {
+        run(model, step);
+    } catch (const rt::RuntimeError& e) {
+        message = e.description();
+    }
+    QVERIFY2(message.contains(error), qPrintable(message));
+    QCOMPARE(shown(model), QStringLiteral("A B* C"));
+}
+
+QTEST_GUILESS_MAIN(TestTabModel)
+#include "tst_tab_model.moc"
