@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
@@ -51,6 +52,8 @@ private slots:
     void dropDownList();
     void listBoxOnlyGrows();
     void stackingAndFonts();
+    void labelCaption_data();
+    void labelCaption();
 
 private:
     rt::ComponentRegistry registry_;
@@ -362,6 +365,33 @@ void FormControlsTest::stackingAndFonts() {
     QCOMPARE(form_->control("lstLog").widget()->font(), form_->control("picLog").widget()->font());
     QCOMPARE(form_->control("lstLog").widget()->font().pointSizeF(), 8.25);
     QVERIFY(!form_->control("picLog").widget()->font().isCopyOf(window->font()));
+}
+
+void FormControlsTest::labelCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no mark") << "Align:"
+                             << "Align:";
+    QTest::newRow("marked letter") << "&Align:"
+                                   << "Align:";
+    QTest::newRow("doubled ampersand") << "Fish && Chips"
+                                       << "Fish & Chips";
+    QTest::newRow("trailing ampersand") << "More&"
+                                        << "More&";
+    QTest::newRow("markup") << "<b>bold</b>"
+                            << "<b>bold</b>";
+}
+
+void FormControlsTest::labelCaption() {
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    rt::Control& label = form_->control("lblAlign");
+    label.setCaption(caption);
+    QCOMPARE(label.caption(), caption);
+    const auto* widget = qobject_cast<QLabel*>(label.widget());
+    QCOMPARE(widget->text(), shown);
+    QCOMPARE(widget->textFormat(), Qt::PlainText);
+    QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(FormControlsTest)
