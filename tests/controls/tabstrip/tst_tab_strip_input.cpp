@@ -1,0 +1,268 @@
+// Input through real events on a shown strip: clicks, a cancelling handler, right
+// clicks, keys, hot tracking, the wheel, and handlers that call back into the strip.
+#include "tab_strip_fixture.h"
+
+#include "controls/tabstrip/tab_strip_dispids.h"
+#include "controls/tabstrip/tab_strip_widget.h"
+
+#include <QtTest>
+
+using namespace controls;
+namespace M = TabStripMember;
+
+class TestTabStripInput : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void leftClick();
+    void cancelledClick();
+    void rightClick();
+    void keys_data();
+    void keys();
+    void focusByClickAndTab();
+    void hotTracking();
+    void wheelScrollsWithoutSelecting();
+    void arrowButtonsScroll();
+    void reentry_data();
+    void reentry();
+
+private:
+    QPoint centreOf(int tab) const { return f->strip().tabLayout().visibleTabRect(tab).center(); }
+    int selected() const { return f->component->get(M::SelectedTab).toInt32(); }
+
+    std::unique_ptr<TabStripFixture> f;
+};
+
+void TestTabStripInput::init() {
+    f = std::make_unique<TabStripFixture>();
+    f->attachImages();
+    f->addTesterTabs();
+    f->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f->window));
+}
+
+void TestTabStripInput::cleanup() {
+    f.reset();
+}
+
+void TestTabStripInput::leftClick() {
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(2));
+    QCOMPARE(f->sink.lines, QStringList({"BeforeClick 3", "TabClick 3"}));
+    QCOMPARE(f->sink.lastCancelType, QStringLiteral("VT_BYREF|VT_BOOL"));
+    QCOMPARE(selected(), 3);
+    // A click on the selected tab is still a click.
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(2));
+    QCOMPARE(f->sink.lines.size(), 4);
+    QCOMPARE(f->sink.lines.last(), QStringLiteral("TabClick 3"));
+    // Beside the tabs nothing happens.
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {},
+                      f->strip().tabLayout().clientRect().center());
+    QCOMPARE(f->sink.lines.size(), 4);
+}
+
+void TestTabStripInput::cancelledClick() {
+    int selectedInHandler = -1;
+    f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
+        if (event != TabStripEvent::BeforeClick)
+            return;
+        selectedInHandler = selected();
+        const_cast<rt::Variant&>(args[1]).assign(rt::Variant::boolean(true));
+    };
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(4));
+    QCOMPARE(f->sink.lines, QStringList({"BeforeClick 5"}));
+    QCOMPARE(selectedInHandler, 1);
+    QCOMPARE(selected(), 1);
+}
+
+void TestTabStripInput::rightClick() {
+    QTest::mouseClick(&f->strip(), Qt::RightButton, {}, centreOf(3));
+    QCOMPARE(f->sink.lines, QStringList({"TabRightClick"}));
+    QCOMPARE(selected(), 1);
+    QTest::mouseClick(&f->strip(), Qt::RightButton, {},
+                      f->strip().tabLayout().clientRect().center());
+    QCOMPARE(f->sink.lines.size(), 1);
+}
+
+void TestTabStripInput::keys_data() {
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("start"); // 1-based
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected"); // 0: no click at all
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier,
+              ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("right moves on") << 0 << 2 << int(Qt::Key_Right) << none << 3;
+    QTest::newRow("left moves back") << 0 << 2 << int(Qt::Key_Left) << none << 1;
+    QTest::newRow("left at the first stays") << 0 << 1 << int(Qt::Key_Left) << none << 0;
+    QTest::newRow("right at the last stays") << 0 << 6 << int(Qt::Key_Right) << none << 0;
+    QTest::newRow("down on top does nothing") << 0 << 2 << int(Qt::Key_Down) << none << 0;
+    QTest::newRow("down on the left moves on") << 1 << 2 << int(Qt::Key_Down) << none << 3;
+    QTest::newRow("up on the right moves back") << 3 << 2 << int(Qt::Key_Up) << none << 1;
+    QTest::newRow("right on the left does nothing") << 1 << 2 << int(Qt::Key_Right) << none << 0;
+    QTest::newRow("home") << 2 << 4 << int(Qt::Key_Home) << none << 1;
+    QTest::newRow("end") << 0 << 2 << int(Qt::Key_End) << none << 6;
+    QTest::newRow("ctrl+tab") << 0 << 2 << int(Qt::Key_Tab) << ctrl << 3;
+    QTest::newRow("ctrl+tab wraps") << 0 << 6 << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("ctrl+shift+tab wraps back") << 0 << 1 << int(Qt::Key_Backtab) << ctrlShift << 6;
+}
+
+void TestTabStripInput::keys() {
+    QFETCH(int, align);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    f->applyStyle(false, false, false, false, align);
+    f->strip().clickTab(start - 1);
+    f->sink.lines.clear();
+    f->strip().setFocus();
+    QVERIFY(f->strip().hasFocus());
+    QTest::keyClick(&f->strip(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const QStringList clicks = expected == 0
+                                   ? QStringList()
+                                   : QStringList({QStringLiteral("BeforeClick %1").arg(expected),
+                                                  QStringLiteral("TabClick %1").arg(expected)});
+    QCOMPARE(f->sink.lines, clicks);
+    QCOMPARE(selected(), expected == 0 ? start : expected);
+    QVERIFY2(f->strip().hasFocus(), "the keys keep the focus on the strip");
+}
+
+void TestTabStripInput::focusByClickAndTab() {
+    auto* before = new QWidget(&f->window);
+    before->setObjectName(QStringLiteral("before"));
+    before->setFocusPolicy(Qt::StrongFocus);
+    before->show();
+    QWidget::setTabOrder(before, &f->strip());
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(f->strip().hasFocus());
+    before->setFocus();
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(1));
+    QVERIFY(f->strip().hasFocus());
+    const TabStripSnapshot shot = f->strip().snapshot();
+    for (const TabPaintItem& tab : shot.tabs)
+        QCOMPARE(tab.focused, tab.index == 1);
+}
+
+void TestTabStripInput::hotTracking() {
+    QTest::mouseMove(&f->window, QPoint(f->window.width() - 1, f->window.height() - 1));
+    QTest::mouseMove(&f->strip(), centreOf(1));
+    QCOMPARE(f->strip().hoveredTab(), std::optional<int>(1));
+    QTest::mouseMove(&f->strip(), centreOf(0));
+    QCOMPARE(f->strip().hoveredTab(), std::optional<int>(0));
+    QTest::mouseMove(&f->strip(), f->strip().tabLayout().clientRect().center());
+    QCOMPARE(f->strip().hoveredTab(), std::nullopt);
+    QTest::mouseMove(&f->strip(), centreOf(2));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&f->strip(), &leave);
+    QCOMPARE(f->strip().hoveredTab(), std::nullopt);
+    // With hot tracking off nothing is highlighted.
+    f->component->put(M::HotTrack, rt::Variant::boolean(false));
+    f->component->call(M::Rebuild);
+    QTest::mouseMove(&f->strip(), centreOf(1));
+    QCOMPARE(f->strip().hoveredTab(), std::nullopt);
+    QVERIFY(f->sink.lines.isEmpty());
+}
+
+void TestTabStripInput::wheelScrollsWithoutSelecting() {
+    QVERIFY2(f->strip().tabLayout().scrolls(), "six tabs overflow the stored width");
+    const QPoint at = centreOf(0);
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(at, f->strip().mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&f->strip(), &event);
+    };
+    wheel(-120);
+    QCOMPARE(f->strip().tabLayout().firstVisible(), 1);
+    wheel(-60);
+    QCOMPARE(f->strip().tabLayout().firstVisible(), 1);
+    wheel(-60);
+    QCOMPARE(f->strip().tabLayout().firstVisible(), 2);
+    wheel(240);
+    QCOMPARE(f->strip().tabLayout().firstVisible(), 0);
+    QCOMPARE(selected(), 1);
+    QVERIFY(f->sink.lines.isEmpty());
+}
+
+void TestTabStripInput::arrowButtonsScroll() {
+    const TabLayout& layout = f->strip().tabLayout();
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {},
+                      layout.arrowRect(ScrollArrow::Forward).center());
+    QCOMPARE(f->strip().tabLayout().firstVisible(), 1);
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {},
+                      f->strip().tabLayout().arrowRect(ScrollArrow::Back).center());
+    QCOMPARE(f->strip().tabLayout().firstVisible(), 0);
+    QVERIFY(f->sink.lines.isEmpty());
+    // Selecting the last tab scrolls it into view.
+    QTest::keyClick(&f->strip(), Qt::Key_End);
+    const TabLayout& now = f->strip().tabLayout();
+    QCOMPARE(now.visibleTabRect(5), now.tabRect(5));
+}
+
+// A handler that calls back into the strip sees a whole state.
+void TestTabStripInput::reentry_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("keys"); // after the click
+    QTest::addColumn<int>("selected");
+    QTest::newRow("reading during TabClick")
+        << "read" << QStringList({"BeforeClick 3", "TabClick 3"})
+        << "EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED" << 3;
+    QTest::newRow("removing the clicked tab in BeforeClick stops the click")
+        << "remove clicked before" << QStringList({"BeforeClick 3"})
+        << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED" << 1;
+    QTest::newRow("removing an earlier tab in BeforeClick moves the click")
+        << "remove first before" << QStringList({"BeforeClick 3", "TabClick 2"})
+        << "FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED" << 2;
+    QTest::newRow("removing the clicked tab in TabClick")
+        << "remove clicked click" << QStringList({"BeforeClick 3", "TabClick 3"})
+        << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED" << 3;
+    QTest::newRow("clearing in TabClick")
+        << "clear click" << QStringList({"BeforeClick 3", "TabClick 3"}) << "" << 0;
+}
+
+void TestTabStripInput::reentry() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, events);
+    QFETCH(QString, keys);
+    QFETCH(int, selected);
+    QStringList seen;
+    f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
+        const rt::Variant tab = args.empty() ? rt::Variant() : args[0];
+        const bool inBefore = event == TabStripEvent::BeforeClick;
+        if (action == QLatin1String("read")) {
+            // The event's tab answers every indexed read, and TabClick sees it selected.
+            seen << f->component->get(M::TabText, {tab}).toText()
+                 << f->component->get(M::TabKey, {tab}).toText()
+                 << f->component->get(M::SelectedTab).toText();
+        } else if (action.endsWith(QLatin1String(inBefore ? "before" : "click"))) {
+            if (action.startsWith(QLatin1String("clear")))
+                f->component->call(M::ClearTabs);
+            else
+                f->component->call(
+                    M::RemoveTab,
+                    {action.contains(QLatin1String("first")) ? rt::Variant::i4(1) : tab});
+        }
+    };
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(2));
+    QCOMPARE(f->sink.lines, events);
+    QStringList now;
+    for (int i = 1; i <= f->component->get(M::TabCount).toInt32(); ++i)
+        now << f->component->get(M::TabKey, {rt::Variant::i4(i)}).toText();
+    QCOMPARE(now.join(QLatin1Char(' ')), keys);
+    QCOMPARE(this->selected(), selected);
+    if (action == QLatin1String("read"))
+        QCOMPARE(seen, QStringList({"General", "GENERAL", "1", "General", "GENERAL", "3"}));
+    // What the strip would draw now is the tabs it holds.
+    for (const TabPaintItem& tab : f->strip().snapshot().tabs) {
+        QVERIFY(tab.index < now.size());
+        QCOMPARE(tab.caption,
+                 f->component->get(M::TabText, {rt::Variant::i4(tab.index + 1)}).toText());
+        QCOMPARE(tab.selected, tab.index + 1 == selected);
+    }
+}
+
+QTEST_MAIN(TestTabStripInput)
+#include "tst_tab_strip_input.moc"
