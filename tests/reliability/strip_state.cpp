@@ -1,0 +1,33 @@
+#include "tests/reliability/strip_state.h"
+
+#include "components/tab_strip.h"
+
+namespace reliability {
+
+StripState StripState::read(rt::Dispatch& strip) {
+    using namespace components::TabStripId;
+    StripState state;
+    const std::int32_t count = strip.get(TabCount).toInt32();
+    for (std::int32_t i = 1; i <= count; ++i)
+        state.tabs << QStringLiteral("%1/%2/%3/%4")
+                          .arg(strip.get(TabText, {rt::Variant::i4(i)}).toText())
+                          .arg(strip.get(TabIcon, {rt::Variant::i4(i)}).toInt32())
+                          .arg(strip.get(TabKey, {rt::Variant::i4(i)}).toText())
+                          .arg(strip.get(TabItemData, {rt::Variant::i4(i)}).toInt32());
+    state.selected = strip.get(SelectedTab).toInt32();
+    for (rt::DispId flag : {MultiLine, FlatButtons, Buttons, HotTrack, FlatSeparators})
+        state.styles += strip.get(flag).toBool() ? QLatin1Char('1') : QLatin1Char('0');
+    state.styles += QString::number(strip.get(Align).toInt32());
+    const rt::Variant images = strip.get(ImageList);
+    state.imageList = images.type() == rt::VarType::Object ? images.toObject().get() : nullptr;
+    return state;
+}
+
+QString StripState::describe() const {
+    return QStringLiteral("tabs [%1], selected %2, styles %3")
+        .arg(tabs.join(QStringLiteral(", ")))
+        .arg(selected)
+        .arg(styles);
+}
+
+} // namespace reliability
