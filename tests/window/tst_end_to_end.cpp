@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 using rt::Variant;
 using testing::RealWindow;
 
@@ -42,17 +44,33 @@ void checkPanelsOverClient(const RealWindow& w) {
              (Rect{0, 0, picTab.scaleWidth(), picTab.scaleHeight()}));
 }
 
+// Runs the action on the next modal box once it is up, polling since the box opens
+// inside a nested event loop.
+void whenBoxOpens(std::function<void(QWidget*)> action) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(box);
+    });
+    poll->start();
+}
+
 // Answers the next modal box by typing into it, as a person would.
 void answerNextBox(const QString& typed, Qt::Key key) {
-    QTimer::singleShot(0, [typed, key] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return;
+    whenBoxOpens([typed, key](QWidget* box) {
         if (auto* edit = box->findChild<QLineEdit*>()) {
             edit->selectAll();
             QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, key);
+            return;
         }
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, key);
     });
 }
 
@@ -79,8 +97,10 @@ void tst_EndToEnd::clickingTabsLogsAndSwitchesPanels() {
     RealWindow w;
     w.show();
     w.clickTab("Editor Format");
+    // The press gives the strip the focus first.
     QCOMPARE(w.log(),
-             QStringList({"Tab_BeforeClick:2  (Text: 'Editor Format', Image: 1, Key: FORMAT, "
+             QStringList({"GotFocus",
+                          "Tab_BeforeClick:2  (Text: 'Editor Format', Image: 1, Key: FORMAT, "
                           "ItemData: 2000)",
                           "Tab_Click:2  (Text: 'Editor Format', Image: 1, Key: FORMAT, "
                           "ItemData: 2000)"}));
@@ -102,7 +122,8 @@ void tst_EndToEnd::keysThatAreNotQuiteEditorShowCommands() {
     QFETCH(QString, key);
     RealWindow w;
     w.show();
-    w.stripObject().call(0x6003001A, {Variant::text("Near"), Variant::i4(0), Variant::i2(-1),
+    // First, so that it is in view.
+    w.stripObject().call(0x6003001A, {Variant::text("Near"), Variant::i4(0), Variant::text("1"),
                                       Variant::text(key), Variant::i4(7)});
     w.clickTab("Near");
     QVERIFY(w.control<rt::Panel>("picTestCtrl").visible());
@@ -262,23 +283,19 @@ void tst_EndToEnd::realBoxesWithKeys() {
     w.stripObject().call(0x6003001A, {Variant::text("A"), Variant::i4(0), Variant::i2(-1),
                                       Variant::text("A"), Variant::i4(0)});
     QString warning;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (auto* edit = box ? box->findChild<QLineEdit*>() : nullptr) {
-            edit->selectAll();
-            QTest::keyClicks(edit, "<b>gone</b>");
-            QTest::keyClick(edit, Qt::Key_Return);
-        }
-        QTimer::singleShot(0, [&] {
-            if (QWidget* next = QApplication::activeModalWidget()) {
-                for (QLabel* label : next->findChildren<QLabel*>())
-                    if (label->text().contains("gone")) {
-                        warning = label->text();
-                        QCOMPARE(label->textFormat(), Qt::PlainText);
-                    }
-                QTest::keyClick(next, Qt::Key_Return);
-            }
+    whenBoxOpens([&](QWidget* box) {
+        auto* edit = box->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, "<b>gone</b>");
+        // The warning follows once the input box has closed.
+        whenBoxOpens([&](QWidget* next) {
+            for (QLabel* label : next->findChildren<QLabel*>())
+                if (label->text().contains("gone") && label->textFormat() == Qt::PlainText)
+                    warning = label->text();
+            QTest::keyClick(next, Qt::Key_Return);
         });
+        QTest::keyClick(edit, Qt::Key_Return);
     });
     w.window->cmdRemoveTab_Click();
     QVERIFY2(warning.contains("<b>gone</b>"), qPrintable(warning));

@@ -173,21 +173,23 @@ void tst_WindowDesign::accessKeys() {
     QWidget* top = w.window->form().window();
     // The commands are hidden with their panel: their keys do nothing.
     QTest::keyClick(top, Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300);
     QCOMPARE(w.tabCount(), 6);
 
     w.clickTab("General");
     QTest::keyClick(top, Qt::Key_A, Qt::AltModifier);
-    QCOMPARE(w.tabCount(), 7);
+    QTRY_COMPARE(w.tabCount(), 7); // a pressed access key clicks after its animation
     // R is used twice: each press moves the focus to the next of its controls.
     QTest::keyClick(top, Qt::Key_R, Qt::AltModifier);
     const QString first = focusName(w);
     QTest::keyClick(top, Qt::Key_R, Qt::AltModifier);
     const QString second = focusName(w);
     QCOMPARE(QSet<QString>({first, second}), QSet<QString>({"cmdRemoveTab", "cmdRebuild"}));
+    QTest::qWait(300);
     QCOMPARE(w.tabCount(), 7); // moving the focus pressed nothing
     // M toggles its box.
     QTest::keyClick(top, Qt::Key_M, Qt::AltModifier);
-    QCOMPARE(w.control<rt::CheckBox>("chkMultiLine").value(), 1);
+    QTRY_COMPARE(w.control<rt::CheckBox>("chkMultiLine").value(), 1);
 }
 
 void tst_WindowDesign::screenshot() {
