@@ -1,0 +1,120 @@
+// The strip as assistive technology sees it: a page tab list of page tabs with their
+// names, states and rectangles, and a press action that clicks through BeforeClick.
+#include "tab_strip_fixture.h"
+
+#include "controls/tabstrip/tab_strip_dispids.h"
+#include "controls/tabstrip/tab_strip_widget.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+using namespace controls;
+namespace M = TabStripMember;
+
+class TestTabStripAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tree();
+    void states();
+    void pressAction_data();
+    void pressAction();
+    void removedTabsTurnInvalid();
+
+private:
+    QAccessibleInterface* list() const {
+        return QAccessible::queryAccessibleInterface(&f->strip());
+    }
+    std::unique_ptr<TabStripFixture> f;
+};
+
+void TestTabStripAccessibility::init() {
+    f = std::make_unique<TabStripFixture>();
+    f->attachImages();
+    f->addTesterTabs();
+    f->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f->window));
+}
+
+void TestTabStripAccessibility::cleanup() {
+    f.reset();
+}
+
+void TestTabStripAccessibility::tree() {
+    QAccessibleInterface* strip = list();
+    QVERIFY(strip);
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->childCount(), 6);
+    const QStringList captions = {"Editor",  "Editor Format", "General",
+                                  "Docking", "Environment",   "Advanced"};
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface* tab = strip->child(i);
+        QVERIFY(tab && tab->isValid());
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), captions[i]);
+        QCOMPARE(tab->parent(), strip);
+        QCOMPARE(strip->indexOfChild(tab), i);
+        QCOMPARE(strip->child(i), tab);
+        const QRect local = f->strip().tabLayout().visibleTabRect(i);
+        QCOMPARE(tab->rect(), QRect(f->strip().mapToGlobal(local.topLeft()), local.size()));
+        if (!local.isEmpty())
+            QCOMPARE(strip->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+    }
+}
+
+void TestTabStripAccessibility::states() {
+    f->strip().clickTab(1);
+    QAccessibleInterface* strip = list();
+    f->strip().clearFocus();
+    QVERIFY(!strip->child(1)->state().focused);
+    QCOMPARE(strip->focusChild(), nullptr);
+    f->strip().setFocus();
+    QVERIFY(f->strip().hasFocus());
+    for (int i = 0; i < 6; ++i) {
+        const QAccessible::State state = strip->child(i)->state();
+        QCOMPARE(bool(state.selected), i == 1);
+        QCOMPARE(bool(state.focused), i == 1);
+        QVERIFY(state.selectable && state.focusable);
+        // The last tabs lie beyond the stored width until scrolled to.
+        QCOMPARE(bool(state.invisible), f->strip().tabLayout().visibleTabRect(i).isEmpty());
+    }
+    QCOMPARE(strip->focusChild(), strip->child(1));
+}
+
+void TestTabStripAccessibility::pressAction_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("press clicks") << false << QStringList({"BeforeClick 4", "TabClick 4"}) << 4;
+    QTest::newRow("a cancelled press changes nothing")
+        << true << QStringList({"BeforeClick 4"}) << 1;
+}
+
+void TestTabStripAccessibility::pressAction() {
+    QFETCH(bool, cancel);
+    QFETCH(QStringList, events);
+    QFETCH(int, selected);
+    f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
+        if (event == TabStripEvent::BeforeClick && cancel)
+            const_cast<rt::Variant&>(args[1]).assign(rt::Variant::boolean(true));
+    };
+    QAccessibleActionInterface* action = list()->child(3)->actionInterface();
+    QVERIFY(action);
+    QCOMPARE(action->actionNames(), QStringList({QAccessibleActionInterface::pressAction()}));
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f->sink.lines, events);
+    QCOMPARE(f->component->get(M::SelectedTab).toInt32(), selected);
+    QCOMPARE(bool(list()->child(3)->state().selected), !cancel);
+}
+
+void TestTabStripAccessibility::removedTabsTurnInvalid() {
+    QAccessibleInterface* general = list()->child(2);
+    f->component->call(M::RemoveTab, {rt::Variant::text(QStringLiteral("GENERAL"))});
+    QVERIFY(!general->isValid());
+    QCOMPARE(list()->childCount(), 5);
+    QCOMPARE(list()->child(2)->text(QAccessible::Name), QStringLiteral("Docking"));
+}
+
+QTEST_MAIN(TestTabStripAccessibility)
+#include "tst_tab_strip_accessibility.moc"
