@@ -131,10 +131,11 @@ std::vector<MonkeyAction> generateActions(std::uint64_t seed, int count) {
         } else if (roll < 73) {
             action.kind = ActionKind::ChangeAlign;
             action.a = below(2) == 0 ? -1 : 1;
-        } else if (roll < 85) {
+        } else if (roll < 87) {
             action.kind = ActionKind::Key;
             action.a = keys[below(int(std::size(keys)))];
-        } else if (roll < 90) {
+        } else if (roll < 89) {
+            // Few: each waits for the button's press animation.
             action.kind = ActionKind::AccessKey;
             action.a = accessLetters[below(int(std::size(accessLetters)))];
         } else {

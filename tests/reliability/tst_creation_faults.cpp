@@ -1,0 +1,204 @@
+#include "controls/imagelist/image_list_component.h"
+#include "controls/register_controls.h"
+#include "controls/tabstrip/tab_strip_component.h"
+#include "runtime/runtime_error.h"
+#include "tests/support/recording_component.h"
+#include "window/frm_tab_test_description.h"
+#include "window/frmTabTest.h"
+#include "window/pictures/stored_pictures.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using Settings = rt::StoredSettings;
+using Damage = std::function<void(Settings&)>;
+
+rt::Variant* find(Settings& settings, const char* key) {
+    for (rt::StoredSetting& setting : settings)
+        if (setting.key == QLatin1String(key))
+            return &setting.value;
+    return nullptr;
+}
+
+void setImages(Settings& s, const QByteArray& bytes, bool fixSize) {
+    *find(s, "images") = rt::Variant::text(QString::fromLatin1(bytes));
+    if (fixSize)
+        *find(s, "size") = rt::Variant::i4(std::int32_t(bytes.size()));
+}
+
+// Writes a little-endian field of one record of the stored images.
+Damage field(int record, int offset, std::uint32_t value, int width) {
+    return [=](Settings& s) {
+        QByteArray bytes = pictures::storedImageBytes();
+        for (int i = 0; i < width; ++i)
+            bytes[record * 940 + offset + i] = char((value >> (8 * i)) & 0xFF);
+        setImages(s, bytes, false);
+    };
+}
+
+Damage remove(const char* key) {
+    return [key](Settings& s) {
+        std::erase_if(s, [key](const rt::StoredSetting& e) { return e.key == QLatin1String(key); });
+    };
+}
+
+Damage rename(const char* key, const char* to) {
+    return [key, to](Settings& s) {
+        for (rt::StoredSetting& e : s)
+            if (e.key == QLatin1String(key))
+                e.key = QLatin1String(to);
+    };
+}
+
+Damage retype(const char* key, rt::Variant value) {
+    return [key, value](Settings& s) { *find(s, key) = value; };
+}
+
+struct Fault {
+    const char* name;
+    bool inImageList; // else the tab strip
+    Damage damage;
+    QStringList fragments;
+};
+
+QStringList says(std::initializer_list<const char*> parts) {
+    QStringList list;
+    for (const char* p : parts)
+        list << QString::fromUtf8(p);
+    return list;
+}
+
+const std::vector<Fault>& faults() {
+    const QByteArray good = pictures::storedImageBytes();
+    static const std::vector<Fault> table = {
+        {"images cut by one byte", true,
+         [good](Settings& s) { setImages(s, good.left(good.size() - 1), true); },
+         says({"ilsIcons", "images", "5639 bytes", "940"})},
+        {"images cut to half a record", true,
+         [good](Settings& s) { setImages(s, good.left(470), true); },
+         says({"ilsIcons", "images", "470"})},
+        {"images empty", true, [](Settings& s) { setImages(s, QByteArray(), true); }, {}},
+        {"images one byte too many", true, [good](Settings& s) { setImages(s, good + 'x', true); },
+         says({"ilsIcons", "images", "5641 bytes"})},
+        {"images with a zeroed extra record", true,
+         [good](Settings& s) { setImages(s, good + QByteArray(940, 0), true); },
+         says({"ilsIcons", "record 6", "record version"})},
+        {"images cut, size kept", true,
+         [good](Settings& s) { setImages(s, good.left(4700), false); },
+         says({"ilsIcons", "\"size\" is 5640", "4700 bytes"})},
+        {"size one too large", true, retype("size", rt::Variant::i4(5641)),
+         says({"ilsIcons", "\"size\" is 5641", "5640 bytes"})},
+        {"size negative", true, retype("size", rt::Variant::i4(-1)),
+         says({"ilsIcons", "\"size\" is -1"})},
+        {"size as VT_I2", true, retype("size", rt::Variant::i2(5640)),
+         says({"ilsIcons", "\"size\"", "VT_I2"})},
+        {"record 0 version 2", true, field(0, 0, 2, 4),
+         says({"ilsIcons", "record 0", "record version is 2"})},
+        {"record 3 signature", true, field(3, 12, 0x58585858, 4),
+         says({"ilsIcons", "record 3", "signature"})},
+        {"record 5 colour width", true, field(5, 16, 32, 4),
+         says({"ilsIcons", "record 5", "colour width is 32"})},
+        {"record 1 bits per pixel", true, field(1, 30, 32, 2),
+         says({"ilsIcons", "record 1", "colour bits per pixel is 32"})},
+        {"record 2 mask height", true, field(2, 860, 15, 4),
+         says({"ilsIcons", "record 2", "mask height is 15"})},
+        {"record 4 colour padding", true, field(4, 810, 7, 1),
+         says({"ilsIcons", "record 4", "colour padding"})},
+        {"images as a number", true, retype("images", rt::Variant::i4(0)),
+         says({"ilsIcons", "\"images\"", "VT_I4"})},
+        {"images with a wide character", true,
+         [good](Settings& s) {
+             QString t = QString::fromLatin1(good);
+             t[100] = QChar(0x263A);
+             *find(s, "images") = rt::Variant::text(t);
+         },
+         says({"ilsIcons", "\"images\"", "offset 100"})},
+        {"images missing", true, remove("images"), says({"ilsIcons", "\"images\"", "missing"})},
+        {"size missing", true, remove("size"), says({"ilsIcons", "\"size\"", "missing"})},
+        {"images misspelt", true, rename("images", "imagse"), says({"ilsIcons", "imagse"})},
+        {"colourdepth 8", true, retype("colourdepth", rt::Variant::i4(8)),
+         says({"ilsIcons", "colourdepth", "8"})},
+        {"size twice", true,
+         [](Settings& s) {
+             s.push_back({QStringLiteral("size"), rt::Variant::i4(5640)});
+         },
+         says({"ilsIcons", "\"size\"", "twice"})},
+        {"strip font missing", false, remove("font"), says({"tabTest", "\"font\"", "missing"})},
+        {"strip font as text", false, retype("font", rt::Variant::text(QStringLiteral("Tahoma"))),
+         says({"tabTest", "\"font\"", "VT_BSTR"})},
+        {"strip font not a font", false, retype("font", rt::Variant::object(nullptr)),
+         says({"tabTest", "\"font\""})},
+        {"strip hottrack misspelt", false, rename("hottrack", "hottrak"),
+         says({"tabTest", "\"hottrack\"", "missing"})},
+        {"strip hottrack as VT_I4", false, retype("hottrack", rt::Variant::i4(1)),
+         says({"tabTest", "\"hottrack\"", "VT_I4"})},
+        {"strip extent missing", false, remove("_extentx"),
+         says({"tabTest", "\"_extentx\"", "missing"})},
+        {"strip extent negative", false, retype("_extenty", rt::Variant::i4(-5)),
+         says({"tabTest", "\"_extenty\"", "-5"})},
+        {"strip extent as VT_R8", false, retype("_extentx", rt::Variant::r8(10821)),
+         says({"tabTest", "\"_extentx\"", "VT_R8"})},
+    };
+    return table;
+}
+
+} // namespace
+
+class TestCreationFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void damagedSettings_data();
+    void damagedSettings();
+};
+
+void TestCreationFaults::damagedSettings_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < faults().size(); ++i)
+        QTest::newRow(faults()[i].name) << int(i);
+}
+
+void TestCreationFaults::damagedSettings() {
+    QFETCH(int, row);
+    const Fault& fault = faults()[std::size_t(row)];
+    // The real factories, handed the damaged settings in place of the stored ones.
+    rt::ComponentRegistry registry;
+    const auto damaged = [&fault](rt::ComponentFactory real) {
+        return [&fault, real](const Settings& settings, const rt::ComponentSite& site) {
+            Settings copy = settings;
+            fault.damage(copy);
+            return real(copy, site);
+        };
+    };
+    rt::ComponentFactory images = &controls::ImageListComponent::create;
+    rt::ComponentFactory strip = &controls::TabStripComponent::create;
+    registry.registerClass(QString::fromLatin1(controls::ImageListProgId),
+                           fault.inImageList ? damaged(images) : images);
+    registry.registerClass(QString::fromLatin1(controls::TabStripProgId),
+                           fault.inImageList ? strip : damaged(strip));
+    const auto widgetsBefore = QApplication::allWidgets().size();
+    std::optional<QString> error;
+    std::unique_ptr<frmTabTest> window;
+    try {
+        window = frmTabTest::create(registry, std::make_unique<testing::ScriptedDialogs>());
+    } catch (const rt::RuntimeError& e) {
+        error = e.description();
+    }
+    if (fault.fragments.isEmpty()) {
+        // An empty set is a valid list of no images.
+        QVERIFY2(!error, qPrintable(error.value_or(QString())));
+        return;
+    }
+    QVERIFY2(error, "the window was created from damaged settings");
+    for (const QString& fragment : fault.fragments)
+        QVERIFY2(error->contains(fragment),
+                 qPrintable(QStringLiteral("\"%1\" lacks \"%2\"").arg(error->left(400), fragment)));
+    // Nothing half-built is left over.
+    QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
+}
+
+QTEST_MAIN(TestCreationFaults)
+#include "tst_creation_faults.moc"
