@@ -2,9 +2,38 @@
 
 #include "runtime/runtime_error.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+
 namespace rt {
 
+namespace {
+
+// Debian's fonts-wine ships metric-compatible Tahoma and MS Sans Serif outside
+// fontconfig's search path. Loading them keeps the designed captions inside their
+// designed widths; without them fontconfig's nearest sans-serif stands in.
+void loadDesignFonts() {
+    static bool loaded = false;
+    if (loaded || !QCoreApplication::instance())
+        return;
+    loaded = true;
+    const QStringList families = QFontDatabase::families();
+    const QDir dir(QStringLiteral("/usr/share/wine/fonts"));
+    const struct {
+        const char* family;
+        const char* file;
+    } fonts[] = {{"Tahoma", "tahoma.ttf"}, {"Tahoma", "tahomabd.ttf"},
+                 {"MS Sans Serif", "ms_sans_serif.ttf"}};
+    for (const auto& font : fonts)
+        if (!families.contains(QLatin1String(font.family)) && dir.exists(QLatin1String(font.file)))
+            QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(font.file)));
+}
+
+} // namespace
+
 QFont toQFont(const FontDescription& description) {
+    loadDesignFonts();
     QFont font(description.name);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(description.pointSize);
