@@ -24,30 +24,38 @@ struct Row {
     double left, top, width, height;
     const char* caption;
     int tabIndex;
+    bool visible;
+    bool enabled;
 };
 
 using K = rt::ControlKind;
 
-// Places and sizes in twips in the container's scale; tab order from 0.
+// Places and sizes in twips in the container's scale; tab order from 0; visible; enabled.
 constexpr Row rows[] = {
-    {"picTestCtrl", K::Panel, "", 1080, 600, 4635, 3615, "", 2},
-    {"fraStyle", K::Frame, "picTestCtrl", 60, 780, 3795, 1995, "&Style", 7},
-    {"cmdRebuild", K::CommandButton, "fraStyle", 2460, 180, 1215, 375, "&Rebuild it...", 15},
-    {"cboAlign", K::DropDownList, "fraStyle", 660, 1500, 1575, 315, "", 14},
-    {"chkFlatButtons", K::CheckBox, "fraStyle", 360, 960, 1455, 255, "&Flat Buttons", 12},
-    {"chkFlatSeparators", K::CheckBox, "fraStyle", 360, 720, 1455, 255, "&Flat Separators", 11},
-    {"chkHotTrack", K::CheckBox, "fraStyle", 120, 1260, 2955, 255, "&Hot Track", 10},
-    {"chkButtons", K::CheckBox, "fraStyle", 120, 480, 1155, 255, "&Buttons", 9},
-    {"chkMultiLine", K::CheckBox, "fraStyle", 120, 240, 2955, 255, "&Multi Line", 8},
-    {"lblAlign", K::Label, "fraStyle", 120, 1560, 495, 195, "Align:", 13},
-    {"cmdRemoveAll", K::CommandButton, "picTestCtrl", 1200, 420, 1095, 315, "Remove A&ll", 6},
-    {"cmdRemoveTab", K::CommandButton, "picTestCtrl", 1200, 60, 1095, 315, "&Remove Tab", 5},
-    {"cmdAddTab", K::CommandButton, "picTestCtrl", 60, 60, 1095, 315, "&Add Tab", 4},
-    {"cmdInsertTab", K::CommandButton, "picTestCtrl", 60, 420, 1095, 315, "&Insert Tab", 3},
-    {"ilsIcons", K::Component, "", 0, 0, 0, 0, "", -1},
-    {"picTab", K::Panel, "", 900, 3900, 1035, 735, "", 0},
-    {"lstInfo", K::ListBox, "picTab", 60, 60, 915, 450, "", 1},
-    {"tabTest", K::Component, "", 120, 120, 6135, 3315, "", 16},
+    {"picTestCtrl", K::Panel, "", 1080, 600, 4635, 3615, "", 2, false, true},
+    {"fraStyle", K::Frame, "picTestCtrl", 60, 780, 3795, 1995, "&Style", 7, true, true},
+    {"cmdRebuild", K::CommandButton, "fraStyle", 2460, 180, 1215, 375, "&Rebuild it...", 15, true,
+     true},
+    {"cboAlign", K::DropDownList, "fraStyle", 660, 1500, 1575, 315, "", 14, true, true},
+    {"chkFlatButtons", K::CheckBox, "fraStyle", 360, 960, 1455, 255, "&Flat Buttons", 12, true,
+     false},
+    {"chkFlatSeparators", K::CheckBox, "fraStyle", 360, 720, 1455, 255, "&Flat Separators", 11,
+     true, false},
+    {"chkHotTrack", K::CheckBox, "fraStyle", 120, 1260, 2955, 255, "&Hot Track", 10, true, true},
+    {"chkButtons", K::CheckBox, "fraStyle", 120, 480, 1155, 255, "&Buttons", 9, true, true},
+    {"chkMultiLine", K::CheckBox, "fraStyle", 120, 240, 2955, 255, "&Multi Line", 8, true, true},
+    {"lblAlign", K::Label, "fraStyle", 120, 1560, 495, 195, "Align:", 13, true, true},
+    {"cmdRemoveAll", K::CommandButton, "picTestCtrl", 1200, 420, 1095, 315, "Remove A&ll", 6, true,
+     true},
+    {"cmdRemoveTab", K::CommandButton, "picTestCtrl", 1200, 60, 1095, 315, "&Remove Tab", 5, true,
+     true},
+    {"cmdAddTab", K::CommandButton, "picTestCtrl", 60, 60, 1095, 315, "&Add Tab", 4, true, true},
+    {"cmdInsertTab", K::CommandButton, "picTestCtrl", 60, 420, 1095, 315, "&Insert Tab", 3, true,
+     true},
+    {"ilsIcons", K::Component, "", 0, 0, 0, 0, "", -1, true, true},
+    {"picTab", K::Panel, "", 900, 3900, 1035, 735, "", 0, true, true},
+    {"lstInfo", K::ListBox, "picTab", 60, 60, 915, 450, "", 1, true, true},
+    {"tabTest", K::Component, "", 120, 120, 6135, 3315, "", 16, true, true},
 };
 
 rt::ControlDescription describe(const Row& row) {
@@ -61,6 +69,8 @@ rt::ControlDescription describe(const Row& row) {
     control.height = row.height;
     control.caption = QString::fromLatin1(row.caption);
     control.tabIndex = row.tabIndex;
+    control.visible = row.visible;
+    control.enabled = row.enabled;
     return control;
 }
 
@@ -99,12 +109,7 @@ rt::FormDescription frmTabTestDescription() {
     for (const Row& row : rows) {
         rt::ControlDescription control = describe(row);
         const QString name = control.name;
-        if (name == QLatin1String("picTestCtrl"))
-            control.visible = false;
-        else if (name == QLatin1String("chkFlatButtons") ||
-                 name == QLatin1String("chkFlatSeparators"))
-            control.enabled = false;
-        else if (name == QLatin1String("picTab"))
+        if (name == QLatin1String("picTab"))
             control.font = msSansSerif();
         else if (name == QLatin1String("ilsIcons")) {
             control.progId = QStringLiteral("zphIml.zphImageList");
