@@ -63,6 +63,13 @@ void Control::attachWidget(QWidget* widget, const ControlDescription& descriptio
     if (description.font)
         widget->setFont(toQFont(*description.font));
     applyCaption();
+    // Assistive technology names a control by its caption, or by the name its
+    // description gives a control without one.
+    const QString accessibleName = description.accessibleName.isEmpty()
+                                       ? withoutAccessMarks(caption_)
+                                       : description.accessibleName;
+    if (!accessibleName.isEmpty())
+        widget->setAccessibleName(accessibleName);
     applyGeometry();
     widget->setEnabled(enabled_);
     widget->setVisible(visible_);

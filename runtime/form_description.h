@@ -13,8 +13,8 @@
 namespace rt {
 
 enum class ControlKind {
-    Panel,        // picture box: a container with its own twip scale and a border
-    Frame,        // captioned group; never takes the focus
+    Panel, // picture box: a container with its own twip scale and a border
+    Frame, // captioned group; never takes the focus
     CommandButton,
     CheckBox,
     DropDownList, // list-only combo box: no typing
@@ -29,8 +29,9 @@ struct ControlDescription {
     ControlKind kind = ControlKind::Label;
     QString container; // empty: the window itself
     double left = 0, top = 0, width = 0, height = 0;
-    QString caption;   // '&' marks the access key
-    int tabIndex = -1; // place in the keyboard order; -1: none
+    QString caption;        // '&' marks the access key
+    QString accessibleName; // for a control without a caption
+    int tabIndex = -1;      // place in the keyboard order; -1: none
     bool visible = true;
     bool enabled = true;
     std::optional<FontDescription> font; // none: the container's font

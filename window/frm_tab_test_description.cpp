@@ -109,8 +109,15 @@ rt::FormDescription frmTabTestDescription() {
     for (const Row& row : rows) {
         rt::ControlDescription control = describe(row);
         const QString name = control.name;
-        if (name == QLatin1String("picTab"))
+        if (name == QLatin1String("picTab")) {
             control.font = msSansSerif();
+            control.accessibleName = QStringLiteral("Event log panel");
+        } else if (name == QLatin1String("lstInfo"))
+            control.accessibleName = QStringLiteral("Event log");
+        else if (name == QLatin1String("picTestCtrl"))
+            control.accessibleName = QStringLiteral("Tab commands");
+        else if (name == QLatin1String("cboAlign"))
+            control.accessibleName = QStringLiteral("Align");
         else if (name == QLatin1String("ilsIcons")) {
             control.progId = QStringLiteral("zphIml.zphImageList");
             control.storedSettings = imageListStoredSettings();

@@ -66,6 +66,8 @@ private slots:
     void tabOrderWithLogPanel();
     void tabOrderWithCommandPanel();
     void accessKeys();
+    void accessibleNames_data();
+    void accessibleNames();
     void screenshot();
 };
 
@@ -190,6 +192,40 @@ void tst_WindowDesign::accessKeys() {
     // M toggles its box.
     QTest::keyClick(top, Qt::Key_M, Qt::AltModifier);
     QTRY_COMPARE(w.control<rt::CheckBox>("chkMultiLine").value(), 1);
+}
+
+void tst_WindowDesign::accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("button") << "cmdAddTab"
+                            << "Add Tab";
+    QTest::newRow("button with dots") << "cmdRebuild"
+                                      << "Rebuild it...";
+    QTest::newRow("mark inside the caption") << "cmdRemoveAll"
+                                             << "Remove All";
+    QTest::newRow("check box") << "chkFlatSeparators"
+                               << "Flat Separators";
+    QTest::newRow("frame") << "fraStyle"
+                           << "Style";
+    QTest::newRow("label") << "lblAlign"
+                           << "Align:";
+    QTest::newRow("event log") << "lstInfo"
+                               << "Event log";
+    QTest::newRow("log panel") << "picTab"
+                               << "Event log panel";
+    QTest::newRow("command panel") << "picTestCtrl"
+                                   << "Tab commands";
+}
+
+void tst_WindowDesign::accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    RealWindow w;
+    w.show();
+    QWidget* widget = w.window->form().control(control).widget();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
 void tst_WindowDesign::screenshot() {
