@@ -83,23 +83,27 @@ MonkeySession::MonkeySession() {
         QObject::connect(button, &QAbstractButton::clicked, top,
                          [this, i] { journal_.emplace_back(JournalEntry::CommandRan, i); });
     }
-    QObject::connect(qApp, &QApplication::focusChanged, top, [this](QWidget*, QWidget* now) {
-        QWidget* strip = stripWidget();
-        if (!strip || !now || now->window() != strip->window())
-            return;
-        const bool inside = now == strip || strip->isAncestorOf(now);
-        if (inside == focusInside_)
-            return;
-        focusInside_ = inside;
-        journal_.emplace_back(inside ? JournalEntry::FocusIn : JournalEntry::FocusOut);
-    });
+    focusWatch_ =
+        QObject::connect(qApp, &QApplication::focusChanged, top, [this](QWidget*, QWidget* now) {
+            QWidget* strip = stripWidget();
+            if (!strip || !now || now->window() != strip->window())
+                return;
+            const bool inside = now == strip || strip->isAncestorOf(now);
+            if (inside == focusInside_)
+                return;
+            focusInside_ = inside;
+            journal_.emplace_back(inside ? JournalEntry::FocusIn : JournalEntry::FocusOut);
+        });
     window_->show();
     QApplication::setActiveWindow(top);
     top->activateWindow();
     settle();
 }
 
-MonkeySession::~MonkeySession() = default;
+MonkeySession::~MonkeySession() {
+    // The window's controls go one by one; the watch must not look them up meanwhile.
+    QObject::disconnect(focusWatch_);
+}
 
 QWidget* MonkeySession::stripWidget() const {
     return window_->form().control(QStringLiteral("tabTest")).widget();

@@ -5,6 +5,7 @@
 #include "tests/reliability/monkey_action.h"
 #include "tests/reliability/tab_mirror.h"
 
+#include <QObject>
 #include <QStringList>
 
 #include <memory>
@@ -77,6 +78,7 @@ private:
     Style style_;
     QStringList log_;
     bool focusInside_ = false;
+    QMetaObject::Connection focusWatch_;
     std::optional<int> clickedTabAtPoint_; // 0-based, when one tab lies under the click
     int steps_ = 0;
 };
