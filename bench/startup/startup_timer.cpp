@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+extern char** environ;
+
+// Times process start to first paint for two programs, runs interleaved so that drift
+// in the machine's load hits both alike, and prints medians and their ratio.
+//   bench_startup PROBE.so RUNS FIRST_PROGRAM SECOND_PROGRAM
+namespace {
+
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+std::vector<std::string> environmentWith(const std::string& probe, const std::string& file) {
+    std::vector<std::string> result;
+    std::string preload = std::string("LD_PRELOAD=").append(probe);
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("LD_PRELOAD=", 0) == 0)
+            preload.append(":").append(text, 11);
+        else if (text.rfind("BENCH_FIRST_PAINT_FILE=", 0) != 0)
+            result.push_back(text);
+    }
+    result.push_back(preload);
+    result.push_back(std::string("BENCH_FIRST_PAINT_FILE=").append(file));
+    return result;
+}
+
+// Nanoseconds from spawning to the first paint, or -1 when the program never painted.
+long long timeOneStart(const std::string& probe, const std::string& program) {
+    char pattern[] = "/tmp/bench_first_paint_XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0)
+        return -1;
+    close(fd);
+    const std::string file = pattern;
+    std::vector<std::string> env = environmentWith(probe, file);
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string programCopy = program;
+    char* argv[] = {programCopy.data(), nullptr};
+
+    const long long started = monotonicNanoseconds();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+        unlink(file.c_str());
+        return -1;
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    long long painted = -1;
+    std::ifstream(file) >> painted;
+    unlink(file.c_str());
+    return painted > 0 ? painted - started : -1;
+}
+
+double median(std::vector<long long> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
+}
+
+void printLine(const char* program, const std::vector<long long>& times) {
+    std::printf("%-40s median %8.2f ms  min %8.2f ms  max %8.2f ms  (%zu runs)\n", program,
+                median(times) / 1e6, double(*std::min_element(times.begin(), times.end())) / 1e6,
+                double(*std::max_element(times.begin(), times.end())) / 1e6, times.size());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s PROBE.so RUNS FIRST_PROGRAM SECOND_PROGRAM\n", argv[0]);
+        return 2;
+    }
+    const std::string probe = argv[1];
+    const int runs = std::max(1, std::atoi(argv[2]));
+    const std::string programs[] = {argv[3], argv[4]};
+    std::vector<long long> times[2];
+    // One untimed start each warms the page cache.
+    for (const std::string& program : programs)
+        timeOneStart(probe, program);
+    for (int run = 0; run < runs; ++run) {
+        for (int which = 0; which < 2; ++which) {
+            const long long elapsed = timeOneStart(probe, programs[which]);
+            if (elapsed < 0) {
+                std::fprintf(stderr, "%s did not paint a window\n", programs[which].c_str());
+                return 1;
+            }
+            times[which].push_back(elapsed);
+        }
+    }
+    std::printf("Start-up, process start to first painted window:\n");
+    printLine(argv[3], times[0]);
+    printLine(argv[4], times[1]);
+    std::printf("ratio first / second (median): %.2f\n", median(times[0]) / median(times[1]));
+    return 0;
+}

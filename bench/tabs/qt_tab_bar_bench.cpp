@@ -1,0 +1,95 @@
+#include "bench/support/fixture_cache.h"
+#include "bench/tabs/tab_cases.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QTabBar>
+
+namespace bench {
+namespace {
+
+QTabBar::Shape shapeFor(Edge edge) {
+    switch (edge) {
+    case Edge::Top:
+        return QTabBar::RoundedNorth;
+    case Edge::Left:
+        return QTabBar::RoundedWest;
+    case Edge::Bottom:
+        return QTabBar::RoundedSouth;
+    case Edge::Right:
+        return QTabBar::RoundedEast;
+    }
+    return QTabBar::RoundedNorth;
+}
+
+// Qt's bar with the same tabs, scroll buttons on, shown at the strip's size.
+class QtTabs {
+public:
+    QtTabs(Edge edge, int count) : edge_(edge), bar_(&host_) {
+        bar_.setShape(shapeFor(edge));
+        bar_.setUsesScrollButtons(true);
+        bar_.setExpanding(false);
+        bar_.setElideMode(Qt::ElideNone);
+        bar_.setIconSize(QSize(16, 16));
+        std::vector<QIcon> icons;
+        for (const QImage& image : tabIcons())
+            icons.emplace_back(QPixmap::fromImage(image));
+        for (int i = 0; i < count; ++i)
+            bar_.addTab(icons[std::size_t(tabImageIndex(i))], tabCaption(i));
+        bar_.resize(stripSize(edge, false));
+        host_.resize(stripSize(edge, true));
+        host_.show();
+        image_ = QImage(stripSize(edge, true), QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // QTabBar lays its tabs out in its resize event.
+    void relayout() {
+        nudged_ = !nudged_;
+        bar_.resize(stripSize(edge_, nudged_));
+    }
+    void paint() { bar_.render(&image_); }
+
+private:
+    Edge edge_;
+    // A child, as in a real window: a top-level would also resize a platform window.
+    QWidget host_;
+    QTabBar bar_;
+    QImage image_;
+    bool nudged_ = false;
+};
+
+void layoutOnly(benchmark::State& state, Edge edge) {
+    QtTabs& tabs = cachedFixture<QtTabs>(edge, int(state.range(0)));
+    for (auto _ : state)
+        tabs.relayout();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void layoutAndPaint(benchmark::State& state, Edge edge) {
+    QtTabs& tabs = cachedFixture<QtTabs>(edge, int(state.range(0)));
+    for (auto _ : state) {
+        tabs.relayout();
+        tabs.paint();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+const bool registered = [] {
+    for (Edge edge : edges) {
+        const std::string suffix = std::string(edgeName(edge)) + "/single";
+        auto* layout =
+            benchmark::RegisterBenchmark(("Layout/Qt/" + suffix).c_str(), layoutOnly, edge);
+        auto* paint = benchmark::RegisterBenchmark(("LayoutPaint/Qt/" + suffix).c_str(),
+                                                   layoutAndPaint, edge);
+        for (int count : tabCounts) {
+            layout->Arg(count);
+            paint->Arg(count);
+        }
+        layout->Unit(benchmark::kMicrosecond);
+        paint->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+} // namespace
+} // namespace bench
