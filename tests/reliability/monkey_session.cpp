@@ -284,7 +284,8 @@ void MonkeySession::check(const MonkeyAction& action, const Before& before) {
                                action.kind == ActionKind::AccessKey;
     QStringList expectedLines;
     Journal pending;
-    std::optional<std::int32_t> beforeClick;
+    // 0 names no tab; a plain sentinel, since GCC 12 at -O2 misreads an optional here.
+    std::int32_t beforeClick = 0;
     std::optional<std::int32_t> lastTabClick;
     bool layoutRan =
         action.kind == ActionKind::Resize && (before.scale[0] != window_->form().scaleWidth() ||
@@ -321,7 +322,7 @@ void MonkeySession::check(const MonkeyAction& action, const Before& before) {
                     fail(QStringLiteral("TabClick without BeforeClick"),
                          QStringLiteral("TabClick(%1) not preceded by BeforeClick(%1)")
                              .arg(entry.tab));
-                beforeClick.reset();
+                beforeClick = 0;
                 lastTabClick = entry.tab;
                 mirror_.select(entry.tab - 1);
                 expectedLines << mirror_.logLine(QStringLiteral("Tab_Click:"), entry.tab);
