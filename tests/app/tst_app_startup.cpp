@@ -1,0 +1,60 @@
+// Start-up of the program: a component that cannot be created stops it before any
+// window shows.
+#include "app/startup.h"
+#include "controls/imagelist/image_list_component.h"
+#include "controls/register_controls.h"
+#include "runtime/component_registry.h"
+#include "window/frmTabTest.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace {
+
+bool anyWindowShown() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+class tst_AppStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithTheRealComponents();
+    void damagedSettingsStopStartUp();
+};
+
+void tst_AppStartup::opensWithTheRealComponents() {
+    rt::ComponentRegistry registry;
+    controls::registerControls(registry);
+    QStringList faults;
+    const auto window = app::startTester(registry, [&](const QString& f) { faults << f; });
+    QVERIFY(window);
+    QVERIFY(faults.isEmpty());
+    QVERIFY(window->form().window()->isVisible());
+}
+
+void tst_AppStartup::damagedSettingsStopStartUp() {
+    rt::ComponentRegistry registry;
+    controls::registerControls(registry);
+    // The image list's stored size no longer agrees with its images.
+    registry.registerClass(QString::fromLatin1(controls::ImageListProgId),
+                           [](rt::StoredSettings settings, const rt::ComponentSite& site) {
+                               for (rt::StoredSetting& setting : settings)
+                                   if (setting.key == "size")
+                                       setting.value = rt::Variant::i4(5639);
+                               return controls::ImageListComponent::create(settings, site);
+                           });
+    QStringList faults;
+    const auto window = app::startTester(registry, [&](const QString& f) { faults << f; });
+    QVERIFY(!window);
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults[0].contains("ilsIcons") && faults[0].contains("size"), qPrintable(faults[0]));
+    QVERIFY(!anyWindowShown());
+}
+
+QTEST_MAIN(tst_AppStartup)
+#include "tst_app_startup.moc"
