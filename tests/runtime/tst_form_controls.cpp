@@ -1,6 +1,7 @@
 #include "runtime/form.h"
 #include "runtime/runtime_error.h"
 #include "tests/runtime/sample_form.h"
+#include "tests/support/error_of.h"
 #include "tests/support/recording_component.h"
 
 #include <QAbstractItemView>
@@ -14,19 +15,12 @@
 
 #include <limits>
 
+using testing::errorOf;
+
 namespace {
 
 QString rectText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QString refusal(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& error) {
-        return error.description();
-    }
-    return {};
 }
 
 } // namespace
@@ -130,7 +124,7 @@ void FormControlsTest::move() {
     const QVector<float> before{control.left(), control.top(), control.width(), control.height()};
     const QRect beforeRect = control.widget()->geometry();
 
-    QCOMPARE(refusal([&] { control.move(place[0], place[1], place[2], place[3]); }), error);
+    QCOMPARE(errorOf([&] { control.move(place[0], place[1], place[2], place[3]); }), error);
     const QVector<float> after{control.left(), control.top(), control.width(), control.height()};
     if (error.isEmpty()) {
         QCOMPARE(after, place);
@@ -151,7 +145,7 @@ void FormControlsTest::panelScaleAndBorder() {
     QCOMPARE(panel.scaleHeight(), 735.0f);
     QCOMPARE(panel.inner()->geometry(), QRect(0, 0, 69, 49));
     QCOMPARE(form_->control("lstLog").widget()->mapTo(panel.widget(), QPoint()), QPoint(4, 4));
-    QCOMPARE(refusal([&] { panel.setBorderStyle(2); }), QStringLiteral("Invalid property value"));
+    QCOMPARE(errorOf([&] { panel.setBorderStyle(2); }), QStringLiteral("Invalid property value"));
     QCOMPARE(panel.borderStyle(), 0);
     // Focus stop by Tab and by click.
     QCOMPARE(panel.widget()->focusPolicy(), Qt::StrongFocus);
@@ -244,7 +238,7 @@ void FormControlsTest::checkBoxFromCode() {
     bool afterSet = false;
     QString failed;
     for (int value : values) {
-        failed = refusal([&] { fine.setValue(static_cast<std::int16_t>(value)); });
+        failed = errorOf([&] { fine.setValue(static_cast<std::int16_t>(value)); });
         afterSet = true;
     }
     QVERIFY(afterSet);
@@ -304,7 +298,7 @@ void FormControlsTest::dropDownList() {
     QCOMPARE(list.listIndex(), -1);
     QCOMPARE(list.list(2), QStringLiteral("Bottom"));
     list.setListIndex(1);
-    QCOMPARE(refusal([&] { list.setListIndex(static_cast<std::int16_t>(index)); }), error);
+    QCOMPARE(errorOf([&] { list.setListIndex(static_cast<std::int16_t>(index)); }), error);
     QCOMPARE(list.listIndex(), error.isEmpty() ? index : 1);
     QVERIFY(!qobject_cast<QComboBox*>(list.widget())->isEditable());
 }
@@ -329,7 +323,7 @@ void FormControlsTest::listBoxOnlyGrows() {
     QCOMPARE(view->model()->rowCount(), lines);
     QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(view->verticalScrollBar()->value(), 0);
-    QCOMPARE(refusal([&] { log.list(lines); }), QStringLiteral("Invalid property array index"));
+    QCOMPARE(errorOf([&] { log.list(lines); }), QStringLiteral("Invalid property array index"));
 
     // The user's selection stays where the user put it as lines come in.
     view->setCurrentIndex(view->model()->index(1, 0));

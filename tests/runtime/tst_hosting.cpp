@@ -2,6 +2,7 @@
 #include "runtime/form.h"
 #include "runtime/runtime_error.h"
 #include "tests/runtime/sample_form.h"
+#include "tests/support/error_of.h"
 #include "tests/support/recording_component.h"
 
 #include <QApplication>
@@ -10,16 +11,9 @@
 
 #include <stdexcept>
 
-namespace {
+using testing::errorOf;
 
-QString failure(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& error) {
-        return error.description();
-    }
-    return {};
-}
+namespace {
 
 // A component that says when it goes, to prove the window deletes it.
 class CountedComponent final : public rt::Component {
@@ -127,7 +121,7 @@ void HostingTest::containerMembers() {
         form_->control<rt::HostedComponent>("hostFake").object();
 
     const std::span<const rt::Variant> args(moveArguments.constData(), moveArguments.size());
-    QCOMPARE(failure([&] { object->invoke(M::Move, rt::InvokeKind::Method, args); }), error);
+    QCOMPARE(errorOf([&] { object->invoke(M::Move, rt::InvokeKind::Method, args); }), error);
 
     QVector<float> read;
     for (rt::DispId id : {M::Left, M::Top, M::Width, M::Height}) {
@@ -150,7 +144,7 @@ void HostingTest::otherMembersReachTheComponent() {
     object->put(0x68030002, rt::Variant::boolean(true));
     QCOMPARE(fake().callLines(), (QStringList{"get 0x68030001", "put 0x68030002 (VT_BOOL True)"}));
     fake().failOn(0x68030003, QStringLiteral("Invalid tab index"));
-    QCOMPARE(failure([&] { object->call(0x68030003); }), QStringLiteral("Invalid tab index"));
+    QCOMPARE(errorOf([&] { object->call(0x68030003); }), QStringLiteral("Invalid tab index"));
 
     object->put(rt::ContainerMember::Visible, rt::Variant::boolean(false));
     QVERIFY(!form_->control("hostFake").visible());
@@ -302,7 +296,7 @@ void HostingTest::failedCreation() {
     description.controls.insert(description.controls.end() - 1, counted);
 
     const int windowsBefore = int(QApplication::topLevelWidgets().size());
-    QCOMPARE(failure([&] { rt::Form::create(description, registry_); }), message);
+    QCOMPARE(errorOf([&] { rt::Form::create(description, registry_); }), message);
     QCOMPARE(alive, 0);
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
 }
@@ -322,7 +316,7 @@ void HostingTest::componentsGoWithTheWindow() {
     form.reset();
     // The extender a caller kept no longer holds the component up.
     QCOMPARE(alive, 0);
-    QCOMPARE(failure([&] { kept->get(rt::ContainerMember::Left); }),
+    QCOMPARE(errorOf([&] { kept->get(rt::ContainerMember::Left); }),
              QStringLiteral("The component is no longer there"));
 }
 

@@ -1,6 +1,7 @@
 // The dispatch contract: stored settings, argument forms, reads, errors, the client
 // rectangle and the style read-back.
 #include "tab_strip_fixture.h"
+#include "tests/support/error_of.h"
 
 #include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
@@ -14,6 +15,8 @@ namespace M = TabStripMember;
 
 Q_DECLARE_METATYPE(rt::Variant)
 
+using testing::errorOf;
+
 namespace {
 
 // The keys in order, "A B C", so that a whole strip compares in one line.
@@ -23,15 +26,6 @@ QString keysOf(rt::Component& strip) {
     for (int i = 1; i <= count; ++i)
         keys << strip.get(M::TabKey, {rt::Variant::i4(i)}).toText();
     return keys.join(QLatin1Char(' '));
-}
-
-QString errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& error) {
-        return error.description();
-    }
-    return {};
 }
 
 } // namespace
