@@ -1,0 +1,33 @@
+#pragma once
+
+#include "components/tab_strip.h"
+#include "controls/register_controls.h"
+#include "runtime/component_registry.h"
+#include "window/frmTabTest.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace bench {
+
+// The real tester window with the real controls, shown (offscreen in bench/run).
+struct TesterWindow {
+    TesterWindow() {
+        controls::registerControls(registry);
+        window = frmTabTest::create(registry);
+        window->show();
+        // Lets the window be exposed, so that a repaint really paints.
+        QCoreApplication::processEvents();
+    }
+    rt::Form& form() const { return window->form(); }
+    components::TabStrip tabStrip() const {
+        return components::TabStrip(
+            form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    }
+
+    rt::ComponentRegistry registry;
+    std::unique_ptr<frmTabTest> window;
+};
+
+} // namespace bench
