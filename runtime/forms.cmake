@@ -13,6 +13,7 @@ target_sources(tester_runtime PRIVATE
     hosted_component.cpp
     label.cpp
     line_list_model.cpp line_list_model.h
+    line_store.cpp line_store.h
     list_box.cpp
     panel.cpp
     panel_surface.cpp panel_surface.h

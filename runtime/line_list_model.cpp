@@ -1,11 +1,18 @@
 #include "runtime/line_list_model.h"
 
+#include "runtime/runtime_error.h"
+
+#include <limits>
+
 namespace rt {
 
 void LineListModel::append(const QString& line) {
+    // A view counts its rows in an int: that is the log's capacity.
+    if (count() == std::numeric_limits<int>::max())
+        throw RuntimeError(QStringLiteral("Out of memory"));
     const int row = count();
     beginInsertRows({}, row, row);
-    lines_.push_back(line);
+    lines_.append(line);
     endInsertRows();
 }
 
