@@ -27,53 +27,47 @@ QString logLine(int i) {
 }
 
 // One million lines into the shown window's log, once: the figure is the whole append.
-// The texts are made first, so that the heap grows during the append only by what the
-// list keeps beside them; their own allocation beyond the UTF-16 payload is added back.
-// exactTexts: each text trimmed to its length first, as a list that squeezed what it
-// keeps would hold it; otherwise as the window builds its lines, by concatenation.
+// The texts are made first so that the append alone is timed. The memory figure is what
+// the heap still holds once the texts are gone again, as the window's temporaries go
+// after each line: the log's whole cost, whatever it shares with or copies from them.
+// exactTexts: each text trimmed to its length first; otherwise as the window builds its
+// lines, by concatenation, with spare capacity.
 void appendMillionLines(benchmark::State& state, bool exactTexts) {
     for (auto _ : state) {
         state.PauseTiming();
         TesterWindow tester;
         rt::ListBox& log = tester.form().control<rt::ListBox>(QStringLiteral("lstInfo"));
         const std::size_t beforeTexts = heapInUse();
-        std::vector<QString> lines;
-        lines.reserve(LineCount);
-        const std::size_t afterSlots = heapInUse();
         double payload = 0;
-        for (int i = 0; i < LineCount; ++i) {
-            lines.push_back(logLine(i));
-            if (exactTexts)
-                lines.back().squeeze();
-            payload += double(lines.back().size()) * sizeof(QChar);
+        {
+            std::vector<QString> lines;
+            lines.reserve(LineCount);
+            for (int i = 0; i < LineCount; ++i) {
+                lines.push_back(logLine(i));
+                if (exactTexts)
+                    lines.back().squeeze();
+                payload += double(lines.back().size()) * sizeof(QChar);
+            }
+            state.ResumeTiming();
+
+            const auto started = std::chrono::steady_clock::now();
+            for (const QString& line : lines)
+                log.addItem(line);
+            const auto appended = std::chrono::steady_clock::now();
+            // The view lays the new rows out at the next turn of the event loop.
+            QCoreApplication::processEvents();
+            const auto caughtUp = std::chrono::steady_clock::now();
+
+            state.PauseTiming();
+            const double seconds = std::chrono::duration<double>(appended - started).count();
+            state.counters["lines_per_s"] = LineCount / seconds;
+            state.counters["view_catch_up_ms"] =
+                std::chrono::duration<double, std::milli>(caughtUp - appended).count();
         }
-        const std::size_t afterTexts = heapInUse();
-        const std::size_t beforeAppend = heapInUse();
-        state.ResumeTiming();
-
-        const auto started = std::chrono::steady_clock::now();
-        for (const QString& line : lines)
-            log.addItem(line);
-        const auto appended = std::chrono::steady_clock::now();
-        // The view lays the new rows out at the next turn of the event loop.
-        QCoreApplication::processEvents();
-        const auto caughtUp = std::chrono::steady_clock::now();
-
-        state.PauseTiming();
-        const std::size_t afterAppend = heapInUse();
-        const double textAllocationOverhead = double(afterTexts - afterSlots) - payload;
-        const double listGrowth = double(afterAppend) - double(beforeAppend);
-        const double seconds = std::chrono::duration<double>(appended - started).count();
-        state.counters["lines_per_s"] = LineCount / seconds;
-        state.counters["view_catch_up_ms"] =
-            std::chrono::duration<double, std::milli>(caughtUp - appended).count();
+        const double retained = double(heapInUse()) - double(beforeTexts);
         state.counters["text_bytes_per_line"] = payload / LineCount;
-        state.counters["list_bytes_per_line"] = listGrowth / LineCount;
-        state.counters["string_header_bytes_per_line"] = textAllocationOverhead / LineCount;
-        state.counters["beyond_text_bytes_per_line"] =
-            (listGrowth + textAllocationOverhead) / LineCount;
-        benchmark::DoNotOptimize(beforeTexts);
-        lines.clear();
+        state.counters["retained_bytes_per_line"] = retained / LineCount;
+        state.counters["beyond_text_bytes_per_line"] = (retained - payload) / LineCount;
         state.ResumeTiming();
     }
 }
