@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace controls {
 
@@ -41,7 +42,7 @@ TabStripWidget::TabStripWidget(TabModel& model, QWidget* parent) : QWidget(paren
 
 void TabStripWidget::setImageSource(ImageSource source) {
     images_ = std::move(source);
-    invalidateLayout();
+    invalidateMeasures();
 }
 
 void TabStripWidget::setTabStyle(const TabStyle& style) {
@@ -50,15 +51,16 @@ void TabStripWidget::setTabStyle(const TabStyle& style) {
     style_ = style;
     if (!style_.hotTrack)
         hovered_.reset();
-    invalidateLayout();
-    showSelected();
+    invalidateMeasures();
+    revealSelected_ = true;
 }
 
 void TabStripWidget::tabsChanged() {
     hovered_.reset();
     pressedArrow_.reset();
+    tabsMeasured_ = false;
     invalidateLayout();
-    showSelected();
+    revealSelected_ = true;
     if (QAccessible::isActive()) {
         QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
@@ -66,9 +68,20 @@ void TabStripWidget::tabsChanged() {
 }
 
 const TabLayout& TabStripWidget::tabLayout() const {
-    if (!layout_ || laidOutFor_ != size()) {
-        layout_.emplace(layoutInput());
-        laidOutFor_ = size();
+    if (layout_ && laidOutFor_ == size())
+        return *layout_;
+    layout_.emplace(layoutInput());
+    laidOutFor_ = size();
+    if (revealSelected_) {
+        revealSelected_ = false;
+        const std::optional<int> selected = model_.selected();
+        if (selected && layout_->scrolls()) {
+            const int first = layout_->firstVisibleShowing(*selected);
+            if (first != layout_->firstVisible()) {
+                firstVisible_ = first;
+                layout_.emplace(layoutInput());
+            }
+        }
     }
     return *layout_;
 }
@@ -79,29 +92,92 @@ TabLayoutInput TabStripWidget::layoutInput() const {
     input.style = style_;
     input.selected = model_.selected();
     input.firstVisible = firstVisible_;
-    input.rowThickness = rowThickness();
-    input.tabLengths.reserve(std::size_t(model_.count()));
-    for (int i = 0; i < model_.count(); ++i)
-        input.tabLengths.push_back(tabLength(model_.at(i)));
+    measureTabs();
+    input.rowThickness = rowThickness_;
+    input.tabLengths.reserve(measured_.size());
+    for (const MeasuredTab& tab : measured_)
+        input.tabLengths.push_back(tab.length);
     return input;
 }
 
-int TabStripWidget::tabLength(const Tab& tab) const {
-    const TabMetrics metrics;
-    const int image = imageOf(tab).isNull() ? 0 : metrics.iconSize + metrics.iconTextGap;
+TabStripWidget::MeasuredTab TabStripWidget::measure(const Tab& tab,
+                                                    const QFontMetricsF& metrics) const {
+    const TabMetrics sizes;
+    MeasuredTab measured;
+    measured.id = tab.id;
+    measured.caption = tab.caption;
+    measured.imageIndex = tab.imageIndex;
+    measured.image = images_ ? images_(tab.imageIndex) : QImage();
+    measured.captionAdvance = metrics.horizontalAdvance(tab.caption);
+    const int image = measured.image.isNull() ? 0 : sizes.iconSize + sizes.iconTextGap;
     // Whole pixels at the top of the fractional width, or the painter elides a text
     // that the tab was sized to hold.
-    const double text = QFontMetricsF(font()).horizontalAdvance(tab.caption);
-    return 2 * metrics.labelPaddingAlong + image + static_cast<int>(std::ceil(text)) + 1;
+    measured.length = 2 * sizes.labelPaddingAlong + image +
+                      static_cast<int>(std::ceil(measured.captionAdvance)) + 1;
+    return measured;
+}
+
+// Brings the measures up to date with the model, keeping those of the tabs that are
+// still there as they were.
+void TabStripWidget::measureTabs() const {
+    checkMeasures();
+    const int count = model_.count();
+    if (tabsMeasured_ && measured_.size() == std::size_t(count))
+        return;
+    std::vector<MeasuredTab> old = std::move(measured_);
+    measured_.clear();
+    measured_.reserve(std::size_t(count));
+    // Tabs keep their order, so most are found at the next place; the rest by id.
+    std::unordered_map<std::uint64_t, std::size_t> byId;
+    std::size_t next = 0;
+    const QFontMetricsF metrics(font());
+    for (int i = 0; i < count; ++i) {
+        const Tab& tab = model_.at(i);
+        MeasuredTab* kept = nullptr;
+        if (next < old.size() && old[next].id == tab.id) {
+            kept = &old[next++];
+        } else {
+            if (byId.empty())
+                for (std::size_t j = 0; j < old.size(); ++j)
+                    byId.emplace(old[j].id, j);
+            if (const auto found = byId.find(tab.id); found != byId.end())
+                kept = &old[found->second];
+        }
+        // The images behind the source may have changed: they are cheap to ask for.
+        QImage image = images_ ? images_(tab.imageIndex) : QImage();
+        if (kept && kept->caption == tab.caption && kept->imageIndex == tab.imageIndex &&
+            kept->image.isNull() == image.isNull()) {
+            kept->image = std::move(image);
+            measured_.push_back(std::move(*kept));
+        } else {
+            measured_.push_back(measure(tab, metrics));
+        }
+    }
+    tabsMeasured_ = true;
+}
+
+// Drops every measure when what they were taken with has changed.
+void TabStripWidget::checkMeasures() const {
+    const qreal ratio = devicePixelRatioF();
+    if (measuresValid_ && ratio == measuredRatio_)
+        return;
+    const TabMetrics metrics;
+    rowThickness_ =
+        std::max(fontMetrics().height(), metrics.iconSize) + 2 * metrics.labelPaddingAcross;
+    measuredRatio_ = ratio;
+    measured_.clear();
+    tabsMeasured_ = false;
+    measuresValid_ = true;
+}
+
+void TabStripWidget::invalidateMeasures() {
+    measuresValid_ = false;
+    invalidateLayout();
 }
 
 int TabStripWidget::rowThickness() const {
-    const TabMetrics metrics;
-    return std::max(fontMetrics().height(), metrics.iconSize) + 2 * metrics.labelPaddingAcross;
-}
-
-QImage TabStripWidget::imageOf(const Tab& tab) const {
-    return images_ ? images_(tab.imageIndex) : QImage();
+    checkMeasures();
+    return rowThickness_;
 }
 
 TabStripSnapshot TabStripWidget::snapshot() const {
@@ -123,11 +199,12 @@ TabStripSnapshot TabStripWidget::snapshot() const {
     for (int i = 0; i < model_.count(); ++i) {
         if (layout.visibleTabRect(i).isEmpty())
             continue;
+        const MeasuredTab& measured = measured_[std::size_t(i)];
         TabPaintItem item;
         item.index = i;
         item.rect = layout.tabRect(i);
         item.caption = model_.at(i).caption;
-        item.image = imageOf(model_.at(i));
+        item.image = measured.image;
         item.selected = selected == i;
         item.hovered = style_.hotTrack && hovered_ == i;
         item.focused = item.selected && hasFocus();
@@ -181,18 +258,6 @@ void TabStripWidget::invalidateLayout() {
     update();
 }
 
-void TabStripWidget::showSelected() {
-    const std::optional<int> selected = model_.selected();
-    const TabLayout& layout = tabLayout();
-    if (!selected || !layout.scrolls())
-        return;
-    const int first = layout.firstVisibleShowing(*selected);
-    if (first != layout.firstVisible()) {
-        firstVisible_ = first;
-        invalidateLayout();
-    }
-}
-
 void TabStripWidget::setHovered(std::optional<int> tab) {
     if (!style_.hotTrack)
         tab.reset();
@@ -233,8 +298,9 @@ void TabStripWidget::notifySelection() {
 QSize TabStripWidget::sizeHint() const {
     const TabMetrics metrics;
     int length = 2 * metrics.stripMargin;
-    for (int i = 0; i < model_.count(); ++i)
-        length += tabLength(model_.at(i));
+    measureTabs();
+    for (const MeasuredTab& tab : measured_)
+        length += tab.length;
     const int thickness = rowThickness() + 2 * metrics.pageFrame + fontMetrics().height() * 4;
     const QSize hint(length, thickness);
     return isVertical(style_.align) ? hint.transposed() : hint;
@@ -373,6 +439,8 @@ void TabStripWidget::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
+        invalidateMeasures();
+        break;
     case QEvent::PaletteChange:
         invalidateLayout();
         break;

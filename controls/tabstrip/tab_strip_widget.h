@@ -6,11 +6,14 @@
 
 #include "runtime/component.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace controls {
 
@@ -62,12 +65,23 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What a tab was measured from, and what came of it.
+    struct MeasuredTab {
+        std::uint64_t id = 0;
+        QString caption;
+        int imageIndex = -1;
+        QImage image;
+        double captionAdvance = 0;
+        int length = 0;
+    };
+
     TabLayoutInput layoutInput() const;
-    int tabLength(const Tab& tab) const;
+    MeasuredTab measure(const Tab& tab, const QFontMetricsF& metrics) const;
+    void measureTabs() const;
+    void checkMeasures() const;
+    void invalidateMeasures();
     int rowThickness() const;
-    QImage imageOf(const Tab& tab) const;
     void invalidateLayout();
-    void showSelected();
     void setHovered(std::optional<int> tab);
     std::optional<int> keyTarget(const QKeyEvent& event) const;
     void raise(rt::DispId event, std::span<const rt::Variant> args);
@@ -77,12 +91,21 @@ private:
     rt::EventSink* events_ = nullptr;
     ImageSource images_;
     TabStyle style_;
-    int firstVisible_ = 0;
+    mutable int firstVisible_ = 0;
+    // The selected tab is scrolled into view at the next layout.
+    mutable bool revealSelected_ = false;
     std::optional<int> hovered_;
     std::optional<ScrollArrow> pressedArrow_;
     int wheelRemainder_ = 0;
     mutable std::optional<TabLayout> layout_;
     mutable QSize laidOutFor_;
+    // Measuring a caption shapes its text, which costs far more than the layout: it is
+    // done again only when the tabs, the font, the style or the images change.
+    mutable std::vector<MeasuredTab> measured_;
+    mutable bool measuresValid_ = false;
+    mutable bool tabsMeasured_ = false;
+    mutable qreal measuredRatio_ = 0;
+    mutable int rowThickness_ = 0;
 };
 
 } // namespace controls

@@ -1,0 +1,117 @@
+// The strip keeps each tab's measures between layouts: whatever changes a tab's size
+// must still show in the layout.
+#include "tab_strip_fixture.h"
+
+#include "controls/tabstrip/tab_strip_dispids.h"
+#include "controls/tabstrip/tab_strip_widget.h"
+
+#include <QtTest>
+
+using namespace controls;
+namespace M = TabStripMember;
+
+namespace {
+
+enum class Change { Append, InsertFirst, Remove, ClearAndAdd, Images, StripFont };
+
+QList<QRect> rectsOf(const TabStripWidget& strip) {
+    const TabLayout& layout = strip.tabLayout();
+    QList<QRect> rects;
+    for (int i = 0; i < layout.tabCount(); ++i)
+        rects << layout.tabRect(i);
+    rects << layout.clientRect();
+    return rects;
+}
+
+QFont largerFont(const QWidget& widget) {
+    QFont font = widget.font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    return font;
+}
+
+void addNamed(TabStripFixture& f, const QString& caption, const QVariant& before = {}) {
+    f.component->call(M::AddTab,
+                      {rt::Variant::text(caption), rt::Variant::i4(1),
+                       before.isValid() ? rt::Variant::i4(before.toInt()) : rt::Variant::i2(-1),
+                       rt::Variant::text(QString())});
+}
+
+// The same tabs, added to a strip whose layout has been read at every step, or to a
+// fresh strip all at once.
+void apply(TabStripFixture& f, Change change, bool stepwise) {
+    const auto read = [&] {
+        if (stepwise)
+            rectsOf(f.strip());
+    };
+    if (!stepwise) {
+        if (change == Change::StripFont)
+            f.strip().setFont(largerFont(f.strip()));
+        if (change == Change::Images)
+            f.attachImages();
+    }
+    addNamed(f, QStringLiteral("Short"));
+    read();
+    addNamed(f, QStringLiteral("A rather longer caption"));
+    read();
+    switch (change) {
+    case Change::Append:
+        addNamed(f, QStringLiteral("Wide wide wide wide"));
+        break;
+    case Change::InsertFirst:
+        addNamed(f, QStringLiteral("Wide wide wide wide"), 1);
+        break;
+    case Change::Remove:
+        f.component->call(M::RemoveTab, {rt::Variant::i4(1)});
+        break;
+    case Change::ClearAndAdd:
+        f.component->call(M::ClearTabs);
+        read();
+        addNamed(f, QStringLiteral("A rather longer caption"));
+        read();
+        addNamed(f, QStringLiteral("Short"));
+        break;
+    case Change::Images:
+        if (stepwise)
+            f.attachImages();
+        break;
+    case Change::StripFont:
+        if (stepwise)
+            f.strip().setFont(largerFont(f.strip()));
+        break;
+    }
+}
+
+} // namespace
+
+class TestTabStripMeasures : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutFollowsChanges_data();
+    void layoutFollowsChanges();
+};
+
+void TestTabStripMeasures::layoutFollowsChanges_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("append") << Change::Append;
+    QTest::newRow("insert first") << Change::InsertFirst;
+    QTest::newRow("remove") << Change::Remove;
+    QTest::newRow("clear and add") << Change::ClearAndAdd;
+    QTest::newRow("images") << Change::Images;
+    QTest::newRow("strip font") << Change::StripFont;
+}
+
+void TestTabStripMeasures::layoutFollowsChanges() {
+    QFETCH(Change, change);
+    TabStripFixture stepwise;
+    apply(stepwise, change, true);
+    TabStripFixture fresh;
+    apply(fresh, change, false);
+    TabStripFixture unchanged;
+    addNamed(unchanged, QStringLiteral("Short"));
+    addNamed(unchanged, QStringLiteral("A rather longer caption"));
+    QVERIFY2(rectsOf(fresh.strip()) != rectsOf(unchanged.strip()), "the change moves the tabs");
+    QCOMPARE(rectsOf(stepwise.strip()), rectsOf(fresh.strip()));
+}
+
+QTEST_MAIN(TestTabStripMeasures)
+#include "tst_tab_strip_measures.moc"
