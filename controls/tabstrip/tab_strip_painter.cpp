@@ -44,6 +44,13 @@ QStyleOptionTab::TabPosition tabPosition(TabRowPosition position) {
     return QStyleOptionTab::OnlyOneTab;
 }
 
+// Font metrics elide a text only when its advance is over the room, and measure only
+// up to the first separator of a text with variants.
+bool fitsWhole(const TabPaintItem& tab, int room) {
+    return tab.captionAdvance >= 0 && tab.captionAdvance <= room &&
+           !tab.caption.contains(QChar(0x9c));
+}
+
 } // namespace
 
 void TabStripPainter::paint() {
@@ -154,13 +161,22 @@ void TabStripPainter::paintLabel(const TabPaintItem& tab) {
         label.translate(
             widget_.style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, &widget_),
             widget_.style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, &widget_));
-    const QFontMetrics metrics = widget_.fontMetrics();
     const int imageRoom = tab.image.isNull() ? 0 : m.iconSize + m.iconTextGap;
-    const QString text =
-        metrics.elidedText(tab.caption, Qt::ElideRight, std::max(label.width() - imageRoom, 0));
+    const int room = std::max(label.width() - imageRoom, 0);
+    QString text;
+    int advance = 0;
+    if (fitsWhole(tab, room)) {
+        // What elidedText and horizontalAdvance would give, without shaping it again.
+        text = tab.caption;
+        advance = qRound(tab.captionAdvance);
+    } else {
+        const QFontMetrics metrics = widget_.fontMetrics();
+        text = metrics.elidedText(tab.caption, Qt::ElideRight, room);
+        advance = metrics.horizontalAdvance(text);
+    }
     // Rows filled out to the strip's length give tabs more room than they need: the
     // label stays in the middle.
-    const int contentLength = imageRoom + metrics.horizontalAdvance(text);
+    const int contentLength = imageRoom + advance;
     const int start = label.left() + std::max((label.width() - contentLength) / 2, 0);
     const QRect imageRect(start, label.top() + (label.height() - m.iconSize) / 2, m.iconSize,
                           m.iconSize);

@@ -18,6 +18,9 @@ struct TabPaintItem {
     QRect rect;
     QString caption;
     QImage image; // null: no image
+    // The caption's advance in the strip's font, as the layout measured it; negative
+    // when not known, and the painter measures it itself.
+    double captionAdvance = -1;
     bool selected = false;
     bool hovered = false;
     bool focused = false; // the strip has the focus and this is the selected tab

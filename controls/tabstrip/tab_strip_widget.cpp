@@ -180,7 +180,7 @@ int TabStripWidget::rowThickness() const {
     return rowThickness_;
 }
 
-TabStripSnapshot TabStripWidget::snapshot() const {
+TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
     const TabLayout& layout = tabLayout();
     TabStripSnapshot shot;
     shot.size = size();
@@ -196,8 +196,11 @@ TabStripSnapshot TabStripWidget::snapshot() const {
     shot.canScrollForward = layout.canScroll(ScrollArrow::Forward);
     shot.pressedArrow = pressedArrow_;
     const std::optional<int> selected = model_.selected();
+    const QRect shown = exposed & rect();
     for (int i = 0; i < model_.count(); ++i) {
-        if (layout.visibleTabRect(i).isEmpty())
+        // Rows of many tabs run on past the strip's far edge.
+        const QRect visible = layout.visibleTabRect(i);
+        if (visible.isEmpty() || (selected != i && !visible.intersects(shown)))
             continue;
         const MeasuredTab& measured = measured_[std::size_t(i)];
         TabPaintItem item;
@@ -205,6 +208,7 @@ TabStripSnapshot TabStripWidget::snapshot() const {
         item.rect = layout.tabRect(i);
         item.caption = model_.at(i).caption;
         item.image = measured.image;
+        item.captionAdvance = measured.captionAdvance;
         item.selected = selected == i;
         item.hovered = style_.hotTrack && hovered_ == i;
         item.focused = item.selected && hasFocus();
@@ -313,9 +317,9 @@ QSize TabStripWidget::minimumSizeHint() const {
     return isVertical(style_.align) ? hint.transposed() : hint;
 }
 
-void TabStripWidget::paintEvent(QPaintEvent*) {
+void TabStripWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const TabStripSnapshot shot = snapshot();
+    const TabStripSnapshot shot = snapshot(event->rect());
     TabStripPainter(painter, *this, shot).paint();
 }
 

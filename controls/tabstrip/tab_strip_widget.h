@@ -39,7 +39,10 @@ public:
     // Computed on demand for the current size, so it is right even before a deferred
     // resize event and while the widget is hidden.
     const TabLayout& tabLayout() const;
-    TabStripSnapshot snapshot() const;
+    // The tabs that reach into `exposed` (the whole strip by default), and always the
+    // selected one, which the page frame is drawn around.
+    TabStripSnapshot snapshot() const { return snapshot(rect()); }
+    TabStripSnapshot snapshot(const QRect& exposed) const;
     std::optional<int> hoveredTab() const { return hovered_; }
 
     // A click on a tab, as by the mouse: BeforeClick, and unless a handler cancels,

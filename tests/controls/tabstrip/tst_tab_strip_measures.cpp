@@ -1,10 +1,12 @@
 // The strip keeps each tab's measures between layouts: whatever changes a tab's size
-// must still show in the layout.
+// must still show in the layout, and the labels must draw as if measured afresh.
 #include "tab_strip_fixture.h"
 
 #include "controls/tabstrip/tab_strip_dispids.h"
+#include "controls/tabstrip/tab_strip_painter.h"
 #include "controls/tabstrip/tab_strip_widget.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace controls;
@@ -88,6 +90,8 @@ class TestTabStripMeasures : public QObject {
 private slots:
     void layoutFollowsChanges_data();
     void layoutFollowsChanges();
+    void labelsDrawAsMeasuredAfresh_data();
+    void labelsDrawAsMeasuredAfresh();
 };
 
 void TestTabStripMeasures::layoutFollowsChanges_data() {
@@ -111,6 +115,47 @@ void TestTabStripMeasures::layoutFollowsChanges() {
     addNamed(unchanged, QStringLiteral("A rather longer caption"));
     QVERIFY2(rectsOf(fresh.strip()) != rectsOf(unchanged.strip()), "the change moves the tabs");
     QCOMPARE(rectsOf(stepwise.strip()), rectsOf(fresh.strip()));
+}
+
+void TestTabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
+    QTest::addColumn<int>("align");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("multiLine");
+    // The narrow strips cut the captions short.
+    QTest::newRow("top") << 0 << QSize(409, 221) << false;
+    QTest::newRow("top narrow") << 0 << QSize(60, 221) << false;
+    QTest::newRow("top multi") << 0 << QSize(300, 221) << true;
+    QTest::newRow("left") << 1 << QSize(221, 409) << false;
+    QTest::newRow("left narrow") << 1 << QSize(221, 60) << true;
+    QTest::newRow("bottom multi") << 2 << QSize(300, 221) << true;
+    QTest::newRow("right") << 3 << QSize(221, 409) << true;
+}
+
+void TestTabStripMeasures::labelsDrawAsMeasuredAfresh() {
+    QFETCH(int, align);
+    QFETCH(QSize, size);
+    QFETCH(bool, multiLine);
+    TabStripFixture f;
+    f.attachImages();
+    f.addTesterTabs();
+    f.addTab(QStringLiteral("Two") + QChar(0x9c) + QStringLiteral("variants"), 1,
+             QStringLiteral("VARIANTS"));
+    f.applyStyle(multiLine, false, false, false, align);
+    f.strip().resize(size);
+    f.strip().clickTab(2);
+    const TabStripSnapshot measured = f.strip().snapshot();
+    TabStripSnapshot unmeasured = measured;
+    for (TabPaintItem& tab : unmeasured.tabs)
+        tab.captionAdvance = -1;
+    const auto draw = [&](const TabStripSnapshot& shot) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TabStripPainter(painter, f.strip(), shot).paint();
+        return image;
+    };
+    QVERIFY(!measured.tabs.empty());
+    QCOMPARE(draw(measured), draw(unmeasured));
 }
 
 QTEST_MAIN(TestTabStripMeasures)
