@@ -3,6 +3,8 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 
 namespace bench {
@@ -22,10 +24,31 @@ QTabBar::Shape shapeFor(Edge edge) {
     return QTabBar::RoundedNorth;
 }
 
-// Qt's bar with the same tabs, scroll buttons on, shown at the strip's size.
+// The page frame beside Qt's bar, drawn as a tab widget draws it. Our strip paints its
+// page frame too, so the two sides of a paint figure do the same work.
+class PageFrame final : public QWidget {
+public:
+    PageFrame(QTabBar::Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionTabWidgetFrame option;
+        option.initFrom(this);
+        option.shape = shape_;
+        option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+    }
+
+private:
+    QTabBar::Shape shape_;
+};
+
+// Qt's bar with the same tabs, scroll buttons on, shown at the strip's size, with the
+// page frame in the rest of that size.
 class QtTabs {
 public:
-    QtTabs(Edge edge, int count) : edge_(edge), bar_(&host_) {
+    QtTabs(Edge edge, int count) : edge_(edge), bar_(&host_), frame_(shapeFor(edge), &host_) {
         bar_.setShape(shapeFor(edge));
         bar_.setUsesScrollButtons(true);
         bar_.setExpanding(false);
@@ -36,8 +59,9 @@ public:
             icons.emplace_back(QPixmap::fromImage(image));
         for (int i = 0; i < count; ++i)
             bar_.addTab(icons[std::size_t(tabImageIndex(i))], tabCaption(i));
-        bar_.resize(stripSize(edge, false));
         host_.resize(stripSize(edge, true));
+        frame_.lower();
+        place(stripSize(edge, false));
         host_.show();
         image_ = QImage(stripSize(edge, true), QImage::Format_ARGB32_Premultiplied);
     }
@@ -45,15 +69,43 @@ public:
     // QTabBar lays its tabs out in its resize event.
     void relayout() {
         nudged_ = !nudged_;
-        bar_.resize(stripSize(edge_, nudged_));
+        place(stripSize(edge_, nudged_));
     }
-    void paint() { bar_.render(&image_); }
+    void paint() { host_.render(&image_); }
 
 private:
+    // The bar takes its tabs' depth along the edge; the frame the rest.
+    void place(QSize size) {
+        const QSize hint = bar_.sizeHint();
+        QRect bar(QPoint(0, 0), size);
+        QRect page(QPoint(0, 0), size);
+        switch (edge_) {
+        case Edge::Top:
+            bar.setHeight(hint.height());
+            page.setTop(hint.height());
+            break;
+        case Edge::Bottom:
+            bar.setTop(size.height() - hint.height());
+            page.setBottom(bar.top() - 1);
+            break;
+        case Edge::Left:
+            bar.setWidth(hint.width());
+            page.setLeft(hint.width());
+            break;
+        case Edge::Right:
+            bar.setLeft(size.width() - hint.width());
+            page.setRight(bar.left() - 1);
+            break;
+        }
+        bar_.setGeometry(bar);
+        frame_.setGeometry(page);
+    }
+
     Edge edge_;
     // A child, as in a real window: a top-level would also resize a platform window.
     QWidget host_;
     QTabBar bar_;
+    PageFrame frame_;
     QImage image_;
     bool nudged_ = false;
 };
