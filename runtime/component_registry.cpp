@@ -13,7 +13,9 @@ std::shared_ptr<Component> ComponentRegistry::create(const QString& progId,
                                                      const ComponentSite& site) const {
     const auto it = factories_.constFind(progId);
     if (it == factories_.constEnd())
-        throw RuntimeError(QStringLiteral("Cannot create component '%1': no such class is registered").arg(progId));
+        throw RuntimeError(
+            QStringLiteral("Cannot create component '%1': no such class is registered")
+                .arg(progId));
     std::shared_ptr<Component> component = (*it)(settings, site);
     if (!component)
         throw RuntimeError(QStringLiteral("Cannot create component '%1'").arg(progId));

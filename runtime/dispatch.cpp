@@ -6,9 +6,12 @@ namespace rt {
 
 QString invokeKindName(InvokeKind kind) {
     switch (kind) {
-    case InvokeKind::PropertyGet: return QStringLiteral("get");
-    case InvokeKind::PropertyPut: return QStringLiteral("put");
-    case InvokeKind::Method: return QStringLiteral("call");
+    case InvokeKind::PropertyGet:
+        return QStringLiteral("get");
+    case InvokeKind::PropertyPut:
+        return QStringLiteral("put");
+    case InvokeKind::Method:
+        return QStringLiteral("call");
     }
     return QStringLiteral("?");
 }
@@ -17,8 +20,8 @@ void requireArgumentCount(const QString& member, std::span<const Variant> args, 
                           std::size_t max) {
     if (args.size() >= min && args.size() <= max)
         return;
-    const QString expected = min == max ? QString::number(min)
-                                        : QStringLiteral("%1 to %2").arg(min).arg(max);
+    const QString expected =
+        min == max ? QString::number(min) : QStringLiteral("%1 to %2").arg(min).arg(max);
     throw RuntimeError(QStringLiteral("%1: wrong number of arguments: %2 given, %3 expected")
                            .arg(member)
                            .arg(args.size())
@@ -33,7 +36,7 @@ void throwUnknownMember(const QString& object, DispId id, InvokeKind kind) {
 }
 
 void throwWrongKind(const QString& member, InvokeKind kind) {
-    const QString what = kind == InvokeKind::PropertyPut ? QStringLiteral("cannot be written")
+    const QString what = kind == InvokeKind::PropertyPut   ? QStringLiteral("cannot be written")
                          : kind == InvokeKind::PropertyGet ? QStringLiteral("cannot be read")
                                                            : QStringLiteral("cannot be called");
     throw RuntimeError(QStringLiteral("%1 %2").arg(member, what));

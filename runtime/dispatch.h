@@ -24,7 +24,8 @@ public:
     virtual Variant invoke(DispId id, InvokeKind kind, std::span<const Variant> args) = 0;
 
     Variant get(DispId id, std::initializer_list<Variant> args = {}) {
-        return invoke(id, InvokeKind::PropertyGet, std::span<const Variant>(args.begin(), args.size()));
+        return invoke(id, InvokeKind::PropertyGet,
+                      std::span<const Variant>(args.begin(), args.size()));
     }
     void put(DispId id, const Variant& value) {
         invoke(id, InvokeKind::PropertyPut, std::span<const Variant>(&value, 1));

@@ -23,7 +23,8 @@ void loadDesignFonts() {
     const struct {
         const char* family;
         const char* file;
-    } fonts[] = {{"Tahoma", "tahoma.ttf"}, {"Tahoma", "tahomabd.ttf"},
+    } fonts[] = {{"Tahoma", "tahoma.ttf"},
+                 {"Tahoma", "tahomabd.ttf"},
                  {"MS Sans Serif", "ms_sans_serif.ttf"}};
     for (const auto& font : fonts)
         if (!families.contains(QLatin1String(font.family)) && dir.exists(QLatin1String(font.file)))

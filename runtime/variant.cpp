@@ -12,7 +12,9 @@ namespace rt {
 
 namespace {
 
-RuntimeError typeMismatch() { return RuntimeError(QStringLiteral("Type mismatch")); }
+RuntimeError typeMismatch() {
+    return RuntimeError(QStringLiteral("Type mismatch"));
+}
 
 // Text converts to a number when it reads as a plain decimal number, blanks around it
 // allowed; from_chars is locale independent, unlike strtod after setlocale.
@@ -45,17 +47,33 @@ double parseNumber(const QString& text) {
 
 } // namespace
 
-Variant Variant::null() { return Variant(Storage(NullValue{})); }
-Variant Variant::i2(std::int16_t value) { return Variant(Storage(value)); }
-Variant Variant::i4(std::int32_t value) { return Variant(Storage(value)); }
-Variant Variant::r4(float value) { return Variant(Storage(value)); }
-Variant Variant::r8(double value) { return Variant(Storage(value)); }
+Variant Variant::null() {
+    return Variant(Storage(NullValue{}));
+}
+Variant Variant::i2(std::int16_t value) {
+    return Variant(Storage(value));
+}
+Variant Variant::i4(std::int32_t value) {
+    return Variant(Storage(value));
+}
+Variant Variant::r4(float value) {
+    return Variant(Storage(value));
+}
+Variant Variant::r8(double value) {
+    return Variant(Storage(value));
+}
 Variant Variant::boolean(bool value) {
     return Variant(Storage(BoolValue{static_cast<std::int16_t>(value ? -1 : 0)}));
 }
-Variant Variant::text(QString value) { return Variant(Storage(std::move(value))); }
-Variant Variant::object(std::shared_ptr<Dispatch> value) { return Variant(Storage(std::move(value))); }
-Variant Variant::byRef(Variant& target) { return Variant(Storage(&target.value())); }
+Variant Variant::text(QString value) {
+    return Variant(Storage(std::move(value)));
+}
+Variant Variant::object(std::shared_ptr<Dispatch> value) {
+    return Variant(Storage(std::move(value)));
+}
+Variant Variant::byRef(Variant& target) {
+    return Variant(Storage(&target.value()));
+}
 
 const Variant& Variant::value() const {
     if (const auto* target = std::get_if<Variant*>(&storage_))
@@ -77,15 +95,24 @@ void Variant::assign(const Variant& newValue) {
 VarType Variant::type() const {
     const Storage& s = value().storage_;
     switch (s.index()) {
-    case 0: return VarType::Empty;
-    case 1: return VarType::Null;
-    case 2: return VarType::I2;
-    case 3: return VarType::I4;
-    case 4: return VarType::R4;
-    case 5: return VarType::R8;
-    case 6: return VarType::Bool;
-    case 7: return VarType::Text;
-    default: return VarType::Object;
+    case 0:
+        return VarType::Empty;
+    case 1:
+        return VarType::Null;
+    case 2:
+        return VarType::I2;
+    case 3:
+        return VarType::I4;
+    case 4:
+        return VarType::R4;
+    case 5:
+        return VarType::R8;
+    case 6:
+        return VarType::Bool;
+    case 7:
+        return VarType::Text;
+    default:
+        return VarType::Object;
     }
 }
 
@@ -110,9 +137,13 @@ double Variant::numeric() const {
     throw typeMismatch();
 }
 
-std::int16_t Variant::toInt16() const { return toWholeInt16(numeric()); }
+std::int16_t Variant::toInt16() const {
+    return toWholeInt16(numeric());
+}
 
-std::int32_t Variant::toInt32() const { return toWholeInt32(numeric()); }
+std::int32_t Variant::toInt32() const {
+    return toWholeInt32(numeric());
+}
 
 double Variant::toDouble() const {
     const double v = numeric();
@@ -164,15 +195,24 @@ std::shared_ptr<Dispatch> Variant::toObject() const {
 
 QString varTypeName(VarType type) {
     switch (type) {
-    case VarType::Empty: return QStringLiteral("VT_EMPTY");
-    case VarType::Null: return QStringLiteral("VT_NULL");
-    case VarType::I2: return QStringLiteral("VT_I2");
-    case VarType::I4: return QStringLiteral("VT_I4");
-    case VarType::R4: return QStringLiteral("VT_R4");
-    case VarType::R8: return QStringLiteral("VT_R8");
-    case VarType::Bool: return QStringLiteral("VT_BOOL");
-    case VarType::Text: return QStringLiteral("VT_BSTR");
-    case VarType::Object: return QStringLiteral("VT_DISPATCH");
+    case VarType::Empty:
+        return QStringLiteral("VT_EMPTY");
+    case VarType::Null:
+        return QStringLiteral("VT_NULL");
+    case VarType::I2:
+        return QStringLiteral("VT_I2");
+    case VarType::I4:
+        return QStringLiteral("VT_I4");
+    case VarType::R4:
+        return QStringLiteral("VT_R4");
+    case VarType::R8:
+        return QStringLiteral("VT_R8");
+    case VarType::Bool:
+        return QStringLiteral("VT_BOOL");
+    case VarType::Text:
+        return QStringLiteral("VT_BSTR");
+    case VarType::Object:
+        return QStringLiteral("VT_DISPATCH");
     }
     return QStringLiteral("VT_?");
 }
@@ -185,11 +225,21 @@ QString Variant::typeName() const {
 QString Variant::debugText() const {
     QString shown;
     switch (type()) {
-    case VarType::Empty: shown = QStringLiteral("Empty"); break;
-    case VarType::Null: shown = QStringLiteral("Null"); break;
-    case VarType::Object: shown = QStringLiteral("object"); break;
-    case VarType::Text: shown = QLatin1Char('"') + toText() + QLatin1Char('"'); break;
-    default: shown = toText(); break;
+    case VarType::Empty:
+        shown = QStringLiteral("Empty");
+        break;
+    case VarType::Null:
+        shown = QStringLiteral("Null");
+        break;
+    case VarType::Object:
+        shown = QStringLiteral("object");
+        break;
+    case VarType::Text:
+        shown = QLatin1Char('"') + toText() + QLatin1Char('"');
+        break;
+    default:
+        shown = toText();
+        break;
     }
     return typeName() + QLatin1Char(' ') + shown;
 }

@@ -22,9 +22,13 @@ template <typename Int> Int toWhole(double value) {
 
 } // namespace
 
-std::int32_t toWholeInt32(double value) { return toWhole<std::int32_t>(value); }
+std::int32_t toWholeInt32(double value) {
+    return toWhole<std::int32_t>(value);
+}
 
-std::int16_t toWholeInt16(double value) { return toWhole<std::int16_t>(value); }
+std::int16_t toWholeInt16(double value) {
+    return toWhole<std::int16_t>(value);
+}
 
 QString wholeNumberText(std::int64_t value) {
     // QString::number never groups digits or pads; it is locale independent.
