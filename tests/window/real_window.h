@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/tab_strip.h"
 #include "controls/register_controls.h"
 #include "runtime/component_registry.h"
 #include "tests/support/recording_component.h"
@@ -42,11 +43,10 @@ struct RealWindow {
     }
     rt::HostedComponent& stripHost() const { return control<rt::HostedComponent>("tabTest"); }
     QWidget* strip() const { return stripHost().widget(); }
-    rt::Dispatch& stripObject() const { return *stripHost().object(); }
-    int tabCount() const { return stripObject().get(0x68030002).toInt32(); }
-    QString tabKey(int index) const {
-        return stripObject().get(0x68030005, {rt::Variant::i4(index)}).toText();
-    }
+    // The strip as the window's own code sees it.
+    components::TabStrip tabs() const { return components::TabStrip(stripHost().object()); }
+    int tabCount() const { return tabs().TabCount(); }
+    QString tabKey(int index) const { return tabs().TabKey(index); }
     QStringList keys() const {
         QStringList all;
         for (int i = 1; i <= tabCount(); ++i)

@@ -1,4 +1,5 @@
 // The tester with the real tab strip and image list, offscreen, driven as a user would.
+#include "tests/window/place.h"
 #include "tests/window/real_window.h"
 
 #include <QApplication>
@@ -11,37 +12,25 @@
 #include <functional>
 
 using rt::Variant;
+using testing::Place;
+using testing::placeOf;
 using testing::RealWindow;
 
 namespace {
 
-struct Rect {
-    float left, top, width, height;
-    bool operator==(const Rect&) const = default;
-};
-
-char* toString(const Rect& r) {
-    return QTest::toString(
-        QStringLiteral("(%1, %2, %3 x %4)").arg(r.left).arg(r.top).arg(r.width).arg(r.height));
-}
-
-Rect placeOf(const rt::Control& c) {
-    return {c.left(), c.top(), c.width(), c.height()};
-}
-
-Rect clientOf(const RealWindow& w) {
-    rt::Dispatch& strip = w.stripObject();
-    return {float(strip.get(0x6803000C).toInt32()), float(strip.get(0x6803000B).toInt32()),
-            float(strip.get(0x6803000A).toInt32()), float(strip.get(0x68030009).toInt32())};
+Place clientOf(const RealWindow& w) {
+    components::TabStrip strip = w.tabs();
+    return {float(strip.ClientLeft()), float(strip.ClientTop()), float(strip.ClientWidth()),
+            float(strip.ClientHeight())};
 }
 
 void checkPanelsOverClient(const RealWindow& w) {
-    const Rect client = clientOf(w);
+    const Place client = clientOf(w);
     QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), client);
     QCOMPARE(placeOf(w.control<rt::Panel>("picTestCtrl")), client);
     auto& picTab = w.control<rt::Panel>("picTab");
     QCOMPARE(placeOf(w.control<rt::ListBox>("lstInfo")),
-             (Rect{0, 0, picTab.scaleWidth(), picTab.scaleHeight()}));
+             (Place{0, 0, picTab.scaleWidth(), picTab.scaleHeight()}));
 }
 
 // Runs the action on the next modal box once it is up, polling since the box opens
@@ -123,8 +112,10 @@ void tst_EndToEnd::keysThatAreNotQuiteEditorShowCommands() {
     RealWindow w;
     w.show();
     // First, so that it is in view.
-    w.stripObject().call(0x6003001A, {Variant::text("Near"), Variant::i4(0), Variant::text("1"),
-                                      Variant::text(key), Variant::i4(7)});
+    // Named by its text position, with item data: a form the window itself never uses.
+    w.tabs().object().call(components::TabStripId::AddTab,
+                           {Variant::text("Near"), Variant::i4(0), Variant::text("1"),
+                            Variant::text(key), Variant::i4(7)});
     w.clickTab("Near");
     QVERIFY(w.control<rt::Panel>("picTestCtrl").visible());
     QVERIFY(!w.control<rt::Panel>("picTab").visible());
@@ -160,12 +151,12 @@ void tst_EndToEnd::windowSizes() {
     QFETCH(bool, stripMoved);
     RealWindow w;
     w.show();
-    const Rect before = placeOf(w.stripHost());
+    const Place before = placeOf(w.stripHost());
     w.window->form().resizeClient(width, height);
     QCOMPARE(w.window->form().scaleWidth(), width);
-    const Rect strip = placeOf(w.stripHost());
+    const Place strip = placeOf(w.stripHost());
     if (stripMoved)
-        QCOMPARE(strip, (Rect{120, 120, width - 240, height - 240}));
+        QCOMPARE(strip, (Place{120, 120, width - 240, height - 240}));
     else
         QCOMPARE(strip, before);
     checkPanelsOverClient(w);
@@ -247,10 +238,8 @@ void tst_EndToEnd::rebuildStyles() {
     RealWindow w;
     w.show();
     for (int i = 0; i < 12; ++i)
-        w.stripObject().call(0x6003001A, {Variant::text(QString("Extra tab %1").arg(i)),
-                                          Variant::i4(i % 6), Variant::i2(-1),
-                                          Variant::text(QString("X%1").arg(i)), Variant::i4(i)});
-    const Rect before = clientOf(w);
+        w.tabs().AddTab(QString("Extra tab %1").arg(i), i % 6, -1, QString("X%1").arg(i), i);
+    const Place before = clientOf(w);
     w.control<rt::DropDownList>("cboAlign").setListIndex(static_cast<std::int16_t>(align));
     w.control<rt::CheckBox>("chkMultiLine").setValue(multiLine ? 1 : 0);
     w.control<rt::CheckBox>("chkButtons").setValue(buttons ? 1 : 0);
@@ -260,11 +249,10 @@ void tst_EndToEnd::rebuildStyles() {
     if (align != 0 || multiLine)
         QVERIFY(!(clientOf(w) == before));
     // The frame shows what the strip reports.
-    rt::Dispatch& strip = w.stripObject();
-    QCOMPARE(int(w.control<rt::DropDownList>("cboAlign").listIndex()),
-             strip.get(0x68030016).toInt32());
-    QCOMPARE(w.control<rt::CheckBox>("chkMultiLine").value() == 1, strip.get(0x68030011).toBool());
-    QCOMPARE(w.control<rt::CheckBox>("chkButtons").value() == 1, strip.get(0x68030013).toBool());
+    components::TabStrip strip = w.tabs();
+    QCOMPARE(int(w.control<rt::DropDownList>("cboAlign").listIndex()), strip.Align());
+    QCOMPARE(w.control<rt::CheckBox>("chkMultiLine").value() == 1, strip.MultiLine());
+    QCOMPARE(w.control<rt::CheckBox>("chkButtons").value() == 1, strip.Buttons());
     QCOMPARE(w.control<rt::CheckBox>("chkFlatButtons").enabled(), buttons);
 }
 
@@ -280,8 +268,7 @@ void tst_EndToEnd::realBoxesWithKeys() {
     w.window->cmdRemoveAll_Click();
     QCOMPARE(w.tabCount(), 0);
     // A real warning box, closed with Enter, after a name that names no tab.
-    w.stripObject().call(0x6003001A, {Variant::text("A"), Variant::i4(0), Variant::i2(-1),
-                                      Variant::text("A"), Variant::i4(0)});
+    w.tabs().AddTab("A", 0, -1, "A", 0);
     QString warning;
     whenBoxOpens([&](QWidget* box) {
         auto* edit = box->findChild<QLineEdit*>();

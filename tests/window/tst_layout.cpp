@@ -2,6 +2,7 @@
 // failing statement is skipped while the others still run.
 #include "components/tab_strip.h"
 #include "runtime/runtime_error.h"
+#include "tests/window/place.h"
 #include "tests/window/window_fixture.h"
 
 #include <QtTest>
@@ -11,23 +12,11 @@
 using namespace components::TabStripId;
 using rt::Variant;
 using testing::FakeWindow;
+using testing::Place;
+using testing::placeOf;
 using testing::RecordingComponent;
 
 namespace {
-
-struct Rect {
-    float left, top, width, height;
-    bool operator==(const Rect&) const = default;
-};
-
-Rect placeOf(const rt::Control& control) {
-    return {control.left(), control.top(), control.width(), control.height()};
-}
-
-char* toString(const Rect& r) {
-    return QTest::toString(
-        QStringLiteral("(%1, %2, %3 x %4)").arg(r.left).arg(r.top).arg(r.width).arg(r.height));
-}
 
 void setClient(RecordingComponent& strip, Variant left, Variant top, Variant width,
                Variant height) {
@@ -40,7 +29,6 @@ void setClient(RecordingComponent& strip, Variant left, Variant top, Variant wid
 } // namespace
 
 Q_DECLARE_METATYPE(Variant)
-Q_DECLARE_METATYPE(Rect)
 
 class tst_Layout : public QObject {
     Q_OBJECT
@@ -59,17 +47,17 @@ void tst_Layout::movesStripThenReadsClientAfreshForEachPanel() {
     w.window->form().resizeClient(6525, 4680);
     w.strip().clearCalls();
     w.window->Form_Resize();
-    QCOMPARE(placeOf(w.control<rt::HostedComponent>("tabTest")), (Rect{120, 120, 6285, 4440}));
+    QCOMPARE(placeOf(w.control<rt::HostedComponent>("tabTest")), (Place{120, 120, 6285, 4440}));
     const QStringList clientReads = {"get 0x6803000c", "get 0x6803000b", "get 0x6803000a",
                                      "get 0x68030009"};
     QCOMPARE(w.strip().callLines(), clientReads + clientReads);
-    QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), (Rect{165, 495, 6195, 3960}));
-    QCOMPARE(placeOf(w.control<rt::Panel>("picTestCtrl")), (Rect{165, 495, 6195, 3960}));
+    QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), (Place{165, 495, 6195, 3960}));
+    QCOMPARE(placeOf(w.control<rt::Panel>("picTestCtrl")), (Place{165, 495, 6195, 3960}));
 
     // Nothing changed: a second layout leaves everything where it was.
     w.window->Form_Resize();
-    QCOMPARE(placeOf(w.control<rt::HostedComponent>("tabTest")), (Rect{120, 120, 6285, 4440}));
-    QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), (Rect{165, 495, 6195, 3960}));
+    QCOMPARE(placeOf(w.control<rt::HostedComponent>("tabTest")), (Place{120, 120, 6285, 4440}));
+    QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), (Place{165, 495, 6195, 3960}));
 }
 
 void tst_Layout::clientValues_data() {
@@ -106,13 +94,13 @@ void tst_Layout::clientValues() {
     FakeWindow w;
     auto& picTab = w.control<rt::Panel>("picTab");
     auto& picTestCtrl = w.control<rt::Panel>("picTestCtrl");
-    const Rect storedTab = placeOf(picTab);
-    const Rect storedCtrl = placeOf(picTestCtrl);
+    const Place storedTab = placeOf(picTab);
+    const Place storedCtrl = placeOf(picTestCtrl);
     setClient(w.strip(), left, Variant::i4(45), width, Variant::i4(600));
     w.window->Form_Resize();
     if (moved) {
-        QCOMPARE(placeOf(picTab), (Rect{expectedLeft, 45, expectedWidth, 600}));
-        QCOMPARE(placeOf(picTestCtrl), (Rect{expectedLeft, 45, expectedWidth, 600}));
+        QCOMPARE(placeOf(picTab), (Place{expectedLeft, 45, expectedWidth, 600}));
+        QCOMPARE(placeOf(picTestCtrl), (Place{expectedLeft, 45, expectedWidth, 600}));
     } else {
         QCOMPARE(placeOf(picTab), storedTab);
         QCOMPARE(placeOf(picTestCtrl), storedCtrl);
@@ -128,10 +116,10 @@ void tst_Layout::failingReadSkipsOnlyThatPanel() {
             throw rt::RuntimeError("client rectangle not ready");
         return Variant::i4(45);
     });
-    const Rect storedTab = placeOf(w.control<rt::Panel>("picTab"));
+    const Place storedTab = placeOf(w.control<rt::Panel>("picTab"));
     w.window->Form_Resize();
     QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), storedTab);
-    QCOMPARE(placeOf(w.control<rt::Panel>("picTestCtrl")), (Rect{30, 45, 900, 600}));
+    QCOMPARE(placeOf(w.control<rt::Panel>("picTestCtrl")), (Place{30, 45, 900, 600}));
     // The failed statement stops at the failing read: no width or height for picTab.
     QCOMPARE(w.strip().callLines().mid(0, 2), QStringList({"get 0x6803000c", "get 0x6803000b"}));
     QCOMPARE(w.strip().callLines().mid(2, 1), QStringList({"get 0x6803000c"}));
@@ -144,8 +132,8 @@ void tst_Layout::overflowingMarginLeavesStripButMovesPanels() {
     strip.move(std::numeric_limits<float>::max(), 120, 6135, 3315);
     setClient(w.strip(), Variant::i4(30), Variant::i4(45), Variant::i4(900), Variant::i4(600));
     w.window->Form_Resize();
-    QCOMPARE(placeOf(strip), (Rect{std::numeric_limits<float>::max(), 120, 6135, 3315}));
-    QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), (Rect{30, 45, 900, 600}));
+    QCOMPARE(placeOf(strip), (Place{std::numeric_limits<float>::max(), 120, 6135, 3315}));
+    QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), (Place{30, 45, 900, 600}));
 }
 
 void tst_Layout::listFillsLogPanelAlsoWhenHidden() {
@@ -156,11 +144,11 @@ void tst_Layout::listFillsLogPanelAlsoWhenHidden() {
     setClient(w.strip(), Variant::i4(30), Variant::i4(45), Variant::i4(907), Variant::i4(611));
     w.window->Form_Resize();
     QCOMPARE(placeOf(w.control<rt::ListBox>("lstInfo")),
-             (Rect{0, 0, picTab.scaleWidth(), picTab.scaleHeight()}));
+             (Place{0, 0, picTab.scaleWidth(), picTab.scaleHeight()}));
     QCOMPARE(picTab.scaleWidth(), 907.f);
     setClient(w.strip(), Variant::i4(30), Variant::i4(45), Variant::i4(0), Variant::i4(0));
     w.window->Form_Resize();
-    QCOMPARE(placeOf(w.control<rt::ListBox>("lstInfo")), (Rect{0, 0, 0, 0}));
+    QCOMPARE(placeOf(w.control<rt::ListBox>("lstInfo")), (Place{0, 0, 0, 0}));
 }
 
 QTEST_MAIN(tst_Layout)
