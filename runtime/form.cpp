@@ -276,10 +276,8 @@ void Form::deliver(const Handler& handler) const {
         return;
     try {
         handler();
-    } catch (const RuntimeError& error) {
-        showError(error.description());
     } catch (const std::exception& error) {
-        showError(QString::fromLocal8Bit(error.what()));
+        showError(errorDescription(error));
     }
 }
 

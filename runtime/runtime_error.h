@@ -22,4 +22,12 @@ private:
     std::string utf8_;
 };
 
+// What to show for any error: a RuntimeError's own description, or the text of
+// another exception (std::bad_alloc and the like) that escaped a procedure.
+inline QString errorDescription(const std::exception& error) {
+    if (const auto* runtimeError = dynamic_cast<const RuntimeError*>(&error))
+        return runtimeError->description();
+    return QString::fromLocal8Bit(error.what());
+}
+
 } // namespace rt

@@ -18,10 +18,15 @@ template <typename Statement> void ignoringErrors(Statement&& statement) {
     }
 }
 
-QString errorDescription(const std::exception& error) {
-    if (const auto* runtimeError = dynamic_cast<const rt::RuntimeError*>(&error))
-        return runtimeError->description();
-    return QString::fromLocal8Bit(error.what());
+// The trap of Insert Tab and Remove Tab: the first failing step ends the command with a
+// warning that shows the error's description.
+template <typename Steps> void warningOnError(rt::Dialogs& dialogs, Steps&& steps) {
+    try {
+        steps();
+    } catch (const std::exception& error) {
+        dialogs.messageBox(rt::errorDescription(error),
+                           rt::MsgBox::Exclamation + rt::MsgBox::OkOnly);
+    }
 }
 
 // a - b in single precision, rounded once; an overflow or an invalid result is an error.
@@ -240,12 +245,17 @@ void frmTabTest::cmdAddTab_Click() {
         Form_Resize();
 }
 
+// The default answer of Insert Tab and Remove Tab: the selected tab's key.
+QString frmTabTest::selectedTabKey() {
+    const std::int32_t selected = tabTest.SelectedTab();
+    return tabTest.TabKey(selected);
+}
+
 void frmTabTest::cmdInsertTab_Click() {
-    try {
-        const std::int32_t selected = tabTest.SelectedTab();
-        const QString defaultAnswer = tabTest.TabKey(selected);
+    warningOnError(form_->dialogs(), [this] {
         const QString answer = form_->dialogs().inputBox(
-            QStringLiteral("Insert Before Which Tab? (Enter 1 based index or key)"), defaultAnswer);
+            QStringLiteral("Insert Before Which Tab? (Enter 1 based index or key)"),
+            selectedTabKey());
         if (answer.isEmpty())
             return;
         const QString name = generatedName();
@@ -255,27 +265,19 @@ void frmTabTest::cmdInsertTab_Click() {
         tabTest.AddTabByRef(name, image, answer, name);
         if (tabTest.MultiLine())
             Form_Resize();
-    } catch (const std::exception& error) {
-        form_->dialogs().messageBox(errorDescription(error),
-                                    rt::MsgBox::Exclamation + rt::MsgBox::OkOnly);
-    }
+    });
 }
 
 void frmTabTest::cmdRemoveTab_Click() {
-    try {
-        const std::int32_t selected = tabTest.SelectedTab();
-        const QString defaultAnswer = tabTest.TabKey(selected);
+    warningOnError(form_->dialogs(), [this] {
         const QString answer =
-            form_->dialogs().inputBox(QStringLiteral("Which Tab?"), defaultAnswer);
+            form_->dialogs().inputBox(QStringLiteral("Which Tab?"), selectedTabKey());
         if (answer.isEmpty())
             return;
         tabTest.RemoveTab(answer);
         if (tabTest.TabCount() == 0)
             Form_Resize();
-    } catch (const std::exception& error) {
-        form_->dialogs().messageBox(errorDescription(error),
-                                    rt::MsgBox::Exclamation + rt::MsgBox::OkOnly);
-    }
+    });
 }
 
 void frmTabTest::cmdRemoveAll_Click() {

@@ -48,6 +48,7 @@ private:
     void ShowTabStripStyle();
     QString DescribeTab(std::int32_t lTab);
     QString generatedName();
+    QString selectedTabKey();
 
     std::unique_ptr<rt::Form> form_;
     rt::Panel& picTab;
