@@ -7,6 +7,8 @@
 
 namespace components {
 
+inline constexpr const char* ImageListProgId = "zphIml.zphImageList";
+
 namespace ImageListId {
 constexpr rt::DispId ImageCount = 0x68030005;
 } // namespace ImageListId

@@ -9,6 +9,9 @@
 
 namespace components {
 
+// The class the window creates for its tab strip.
+inline constexpr const char* TabStripProgId = "zphTabStrip.TabControl";
+
 // The tab strip's members by dispatch id. The container members (Left, Top, Move) are
 // answered by the window that hosts the strip.
 namespace TabStripId {

@@ -1,5 +1,7 @@
 #include "window/frm_tab_test_description.h"
 
+#include "components/image_list.h"
+#include "components/tab_strip.h"
 #include "runtime/font_object.h"
 #include "window/pictures/stored_pictures.h"
 
@@ -119,10 +121,10 @@ rt::FormDescription frmTabTestDescription() {
         else if (name == QLatin1String("cboAlign"))
             control.accessibleName = QStringLiteral("Align");
         else if (name == QLatin1String("ilsIcons")) {
-            control.progId = QStringLiteral("zphIml.zphImageList");
+            control.progId = QString::fromLatin1(components::ImageListProgId);
             control.storedSettings = imageListStoredSettings();
         } else if (name == QLatin1String("tabTest")) {
-            control.progId = QStringLiteral("zphTabStrip.TabControl");
+            control.progId = QString::fromLatin1(components::TabStripProgId);
             control.storedSettings = tabStripStoredSettings();
         }
         form.controls.push_back(std::move(control));

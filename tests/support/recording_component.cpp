@@ -1,5 +1,7 @@
 #include "tests/support/recording_component.h"
 
+#include "components/image_list.h"
+#include "components/tab_strip.h"
 #include "runtime/component_registry.h"
 #include "runtime/runtime_error.h"
 
@@ -67,7 +69,7 @@ void RecordingComponent::raise(rt::DispId event, std::vector<rt::Variant> args) 
 
 void RecordingRegistration::registerIn(rt::ComponentRegistry& registry) {
     registry.registerClass(
-        QStringLiteral("zphTabStrip.TabControl"),
+        QString::fromLatin1(components::TabStripProgId),
         [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
             tabStrip = std::make_shared<RecordingComponent>(site, true);
             tabStrip->settings_ = settings;
@@ -76,7 +78,7 @@ void RecordingRegistration::registerIn(rt::ComponentRegistry& registry) {
             return std::static_pointer_cast<rt::Component>(tabStrip);
         });
     registry.registerClass(
-        QStringLiteral("zphIml.zphImageList"),
+        QString::fromLatin1(components::ImageListProgId),
         [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
             imageList = std::make_shared<RecordingComponent>(site, false);
             imageList->settings_ = settings;
