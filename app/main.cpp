@@ -1,5 +1,5 @@
+#include "app/builtin_components.h"
 #include "app/startup.h"
-#include "controls/register_controls.h"
 #include "runtime/component_registry.h"
 #include "window/frm_tab_test_description.h"
 #include "window/frmTabTest.h"
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(pictures::testerIcon());
 
     rt::ComponentRegistry registry;
-    controls::registerControls(registry);
+    app::registerBuiltinComponents(registry);
 
     const auto window = app::startTester(registry, [&title](const QString& fault) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(fault));

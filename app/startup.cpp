@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 #include "window/frmTabTest.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #include "components/tab_strip.h"
 
-#include "runtime/container_members.h"
+#include "hosting/container_members.h"
 
 namespace components {
 

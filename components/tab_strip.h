@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/dispatch.h"
+#include "hosting/dispatch.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "runtime/component_registry.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 namespace rt {
 

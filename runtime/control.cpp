@@ -1,7 +1,7 @@
 #include "runtime/control.h"
 
+#include "hosting/runtime_error.h"
 #include "runtime/form.h"
-#include "runtime/runtime_error.h"
 #include "runtime/twips.h"
 
 #include <QAbstractButton>

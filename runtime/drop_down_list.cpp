@@ -1,6 +1,6 @@
 #include "runtime/control.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <QComboBox>
 

@@ -1,9 +1,9 @@
 #include "runtime/form.h"
 
+#include "hosting/runtime_error.h"
 #include "runtime/default_random_source.h"
 #include "runtime/form_window.h"
 #include "runtime/qt_dialogs.h"
-#include "runtime/runtime_error.h"
 #include "runtime/twips.h"
 
 #include <QApplication>

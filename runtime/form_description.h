@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/component.h"
-#include "runtime/font_object.h"
+#include "hosting/component.h"
+#include "hosting/font_object.h"
 
 #include <QIcon>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "runtime/control.h"
 
+#include "hosting/container_members.h"
+#include "hosting/runtime_error.h"
 #include "runtime/component_registry.h"
-#include "runtime/container_members.h"
 #include "runtime/form.h"
-#include "runtime/runtime_error.h"
 
 #include <QApplication>
 #include <QHash>

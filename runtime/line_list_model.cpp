@@ -1,6 +1,6 @@
 #include "runtime/line_list_model.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <limits>
 

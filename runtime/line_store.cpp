@@ -1,6 +1,6 @@
 #include "runtime/line_store.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <algorithm>
 #include <limits>

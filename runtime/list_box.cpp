@@ -1,7 +1,7 @@
 #include "runtime/control.h"
 
+#include "hosting/runtime_error.h"
 #include "runtime/line_list_model.h"
-#include "runtime/runtime_error.h"
 
 #include <QListView>
 

@@ -1,8 +1,8 @@
 #include "runtime/control.h"
 
+#include "hosting/runtime_error.h"
 #include "runtime/form.h"
 #include "runtime/panel_widget.h"
-#include "runtime/runtime_error.h"
 #include "runtime/twips.h"
 
 #include <algorithm>

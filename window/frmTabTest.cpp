@@ -1,8 +1,8 @@
 #include "window/frmTabTest.h"
 
-#include "runtime/container_members.h"
-#include "runtime/runtime_error.h"
-#include "runtime/whole_number.h"
+#include "hosting/container_members.h"
+#include "hosting/runtime_error.h"
+#include "hosting/whole_number.h"
 #include "window/frm_tab_test_description.h"
 
 #include <cmath>

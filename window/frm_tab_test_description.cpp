@@ -2,7 +2,7 @@
 
 #include "components/image_list.h"
 #include "components/tab_strip.h"
-#include "runtime/font_object.h"
+#include "hosting/font_object.h"
 #include "window/pictures/stored_pictures.h"
 
 #include <memory>

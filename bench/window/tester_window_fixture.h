@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/builtin_components.h"
 #include "components/tab_strip.h"
-#include "controls/register_controls.h"
 #include "runtime/component_registry.h"
 #include "window/frmTabTest.h"
 
@@ -14,7 +14,7 @@ namespace bench {
 // The real tester window with the real controls, shown (offscreen in bench/run).
 struct TesterWindow {
     TesterWindow() {
-        controls::registerControls(registry);
+        app::registerBuiltinComponents(registry);
         window = frmTabTest::create(registry);
         window->show();
         // Lets the window be exposed, so that a repaint really paints.

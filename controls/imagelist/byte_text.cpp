@@ -1,6 +1,6 @@
-#include "controls/imagelist/byte_text.h"
+#include "imagelist/byte_text.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 namespace controls {
 

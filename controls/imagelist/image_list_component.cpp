@@ -1,8 +1,8 @@
-#include "controls/imagelist/image_list_component.h"
+#include "imagelist/image_list_component.h"
 
-#include "controls/imagelist/byte_text.h"
-#include "controls/imagelist/stored_images.h"
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
+#include "imagelist/byte_text.h"
+#include "imagelist/stored_images.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/component.h"
+#include "hosting/component.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "controls/imagelist/stored_images.h"
+#include "imagelist/stored_images.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <array>
 #include <cstdint>

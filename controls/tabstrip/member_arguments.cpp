@@ -1,7 +1,7 @@
-#include "controls/tabstrip/member_arguments.h"
+#include "tabstrip/member_arguments.h"
 
-#include "runtime/dispatch.h"
-#include "runtime/runtime_error.h"
+#include "hosting/dispatch.h"
+#include "hosting/runtime_error.h"
 
 namespace controls {
 

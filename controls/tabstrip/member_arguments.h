@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/variant.h"
+#include "hosting/variant.h"
 
 #include <QString>
 

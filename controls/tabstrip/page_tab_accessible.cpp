@@ -1,6 +1,6 @@
-#include "controls/tabstrip/page_tab_accessible.h"
+#include "tabstrip/page_tab_accessible.h"
 
-#include "controls/tabstrip/tab_strip_widget.h"
+#include "tabstrip/tab_strip_widget.h"
 
 #include <QWindow>
 

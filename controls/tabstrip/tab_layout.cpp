@@ -1,4 +1,4 @@
-#include "controls/tabstrip/tab_layout.h"
+#include "tabstrip/tab_layout.h"
 
 #include <algorithm>
 #include <numeric>

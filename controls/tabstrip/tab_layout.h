@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/tabstrip/tab_metrics.h"
-#include "controls/tabstrip/tab_style.h"
+#include "tabstrip/tab_metrics.h"
+#include "tabstrip/tab_style.h"
 
 #include <QLine>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "controls/tabstrip/tab_model.h"
+#include "tabstrip/tab_model.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <algorithm>
 

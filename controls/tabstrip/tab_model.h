@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/tabstrip/tab.h"
+#include "tabstrip/tab.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "controls/tabstrip/tab_strip_accessible.h"
+#include "tabstrip/tab_strip_accessible.h"
 
-#include "controls/tabstrip/page_tab_accessible.h"
-#include "controls/tabstrip/tab_strip_widget.h"
+#include "tabstrip/page_tab_accessible.h"
+#include "tabstrip/tab_strip_widget.h"
 
 namespace controls {
 

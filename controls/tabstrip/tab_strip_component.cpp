@@ -1,12 +1,12 @@
-#include "controls/tabstrip/tab_strip_component.h"
+#include "tabstrip/tab_strip_component.h"
 
-#include "controls/imagelist/image_list_component.h"
-#include "controls/tabstrip/member_arguments.h"
-#include "controls/tabstrip/tab_strip_dispids.h"
-#include "controls/tabstrip/tab_strip_settings.h"
-#include "controls/tabstrip/tab_strip_widget.h"
+#include "imagelist/image_list_component.h"
+#include "tabstrip/member_arguments.h"
+#include "tabstrip/tab_strip_dispids.h"
+#include "tabstrip/tab_strip_settings.h"
+#include "tabstrip/tab_strip_widget.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <cmath>
 

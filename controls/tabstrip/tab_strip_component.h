@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls/tabstrip/tab_model.h"
-#include "controls/tabstrip/tab_style.h"
+#include "tabstrip/tab_model.h"
+#include "tabstrip/tab_style.h"
 
-#include "runtime/component.h"
+#include "hosting/component.h"
 
 #include <QPointer>
 

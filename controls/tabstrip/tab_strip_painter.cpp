@@ -1,4 +1,4 @@
-#include "controls/tabstrip/tab_strip_painter.h"
+#include "tabstrip/tab_strip_painter.h"
 
 #include <QPainter>
 #include <QStyle>

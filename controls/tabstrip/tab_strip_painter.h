@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/tabstrip/tab_strip_snapshot.h"
+#include "tabstrip/tab_strip_snapshot.h"
 
 class QPainter;
 class QWidget;

@@ -1,6 +1,6 @@
-#include "controls/tabstrip/tab_strip_settings.h"
+#include "tabstrip/tab_strip_settings.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/tabstrip/tab_layout.h"
+#include "tabstrip/tab_layout.h"
 
 #include <QImage>
 #include <QLine>

@@ -1,8 +1,8 @@
-#include "controls/tabstrip/tab_strip_widget.h"
+#include "tabstrip/tab_strip_widget.h"
 
-#include "controls/tabstrip/tab_strip_accessible.h"
-#include "controls/tabstrip/tab_strip_dispids.h"
-#include "controls/tabstrip/tab_strip_painter.h"
+#include "tabstrip/tab_strip_accessible.h"
+#include "tabstrip/tab_strip_dispids.h"
+#include "tabstrip/tab_strip_painter.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controls/tabstrip/tab_layout.h"
-#include "controls/tabstrip/tab_model.h"
-#include "controls/tabstrip/tab_strip_snapshot.h"
+#include "tabstrip/tab_layout.h"
+#include "tabstrip/tab_model.h"
+#include "tabstrip/tab_strip_snapshot.h"
 
-#include "runtime/component.h"
+#include "hosting/component.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,8 +1,9 @@
 // Start-up of the program: a component that cannot be created stops it before any
 // window shows.
+#include "app/builtin_components.h"
 #include "app/startup.h"
+#include "components/image_list.h"
 #include "controls/imagelist/image_list_component.h"
-#include "controls/register_controls.h"
 #include "runtime/component_registry.h"
 #include "window/frmTabTest.h"
 
@@ -29,7 +30,7 @@ private slots:
 
 void tst_AppStartup::opensWithTheRealComponents() {
     rt::ComponentRegistry registry;
-    controls::registerControls(registry);
+    app::registerBuiltinComponents(registry);
     QStringList faults;
     const auto window = app::startTester(registry, [&](const QString& f) { faults << f; });
     QVERIFY(window);
@@ -39,9 +40,9 @@ void tst_AppStartup::opensWithTheRealComponents() {
 
 void tst_AppStartup::damagedSettingsStopStartUp() {
     rt::ComponentRegistry registry;
-    controls::registerControls(registry);
+    app::registerBuiltinComponents(registry);
     // The image list's stored size no longer agrees with its images.
-    registry.registerClass(QString::fromLatin1(controls::ImageListProgId),
+    registry.registerClass(QString::fromLatin1(components::ImageListProgId),
                            [](rt::StoredSettings settings, const rt::ComponentSite& site) {
                                for (rt::StoredSetting& setting : settings)
                                    if (setting.key == "size")

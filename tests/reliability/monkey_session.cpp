@@ -1,11 +1,12 @@
 #include "tests/reliability/monkey_session.h"
 
+#include "app/builtin_components.h"
+#include "components/image_list.h"
 #include "components/tab_strip.h"
 #include "controls/imagelist/image_list_component.h"
-#include "controls/register_controls.h"
 #include "controls/tabstrip/tab_strip_component.h"
-#include "runtime/runtime_error.h"
-#include "runtime/whole_number.h"
+#include "hosting/runtime_error.h"
+#include "hosting/whole_number.h"
 #include "tests/reliability/hostile_corpus.h"
 #include "tests/reliability/journal_sink.h"
 #include "tests/reliability/monkey_dialogs.h"
@@ -62,10 +63,10 @@ struct Failed {
 } // namespace
 
 MonkeySession::MonkeySession() {
-    registry_.registerClass(QString::fromLatin1(controls::ImageListProgId),
+    registry_.registerClass(QString::fromLatin1(components::ImageListProgId),
                             &controls::ImageListComponent::create);
     registry_.registerClass(
-        QString::fromLatin1(controls::TabStripProgId),
+        QString::fromLatin1(components::TabStripProgId),
         [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
             sink_ = std::make_unique<JournalSink>(site.events, journal_);
             return controls::TabStripComponent::create(settings, {site.parent, sink_.get()});

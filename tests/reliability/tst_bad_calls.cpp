@@ -2,7 +2,7 @@
 #include "components/tab_strip.h"
 #include "controls/imagelist/image_list_component.h"
 #include "controls/tabstrip/tab_strip_component.h"
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 #include "tests/reliability/strip_state.h"
 #include "window/frm_tab_test_description.h"
 

@@ -1,7 +1,9 @@
+#include "app/builtin_components.h"
+#include "components/image_list.h"
+#include "components/tab_strip.h"
 #include "controls/imagelist/image_list_component.h"
-#include "controls/register_controls.h"
 #include "controls/tabstrip/tab_strip_component.h"
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 #include "tests/support/recording_component.h"
 #include "window/frm_tab_test_description.h"
 #include "window/frmTabTest.h"
@@ -175,9 +177,9 @@ void TestCreationFaults::damagedSettings() {
     };
     rt::ComponentFactory images = &controls::ImageListComponent::create;
     rt::ComponentFactory strip = &controls::TabStripComponent::create;
-    registry.registerClass(QString::fromLatin1(controls::ImageListProgId),
+    registry.registerClass(QString::fromLatin1(components::ImageListProgId),
                            fault.inImageList ? damaged(images) : images);
-    registry.registerClass(QString::fromLatin1(controls::TabStripProgId),
+    registry.registerClass(QString::fromLatin1(components::TabStripProgId),
                            fault.inImageList ? strip : damaged(strip));
     const auto widgetsBefore = QApplication::allWidgets().size();
     std::optional<QString> error;

@@ -1,6 +1,6 @@
-#include "runtime/runtime_error.h"
-#include "runtime/variant.h"
-#include "runtime/whole_number.h"
+#include "hosting/runtime_error.h"
+#include "hosting/variant.h"
+#include "hosting/whole_number.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "runtime/container_members.h"
+#include "hosting/container_members.h"
+#include "hosting/runtime_error.h"
 #include "runtime/form.h"
-#include "runtime/runtime_error.h"
 #include "tests/runtime/sample_form.h"
 #include "tests/support/error_of.h"
 #include "tests/support/recording_component.h"

@@ -2,8 +2,8 @@
 
 #include "components/image_list.h"
 #include "components/tab_strip.h"
+#include "hosting/runtime_error.h"
 #include "runtime/component_registry.h"
-#include "runtime/runtime_error.h"
 
 namespace testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/component.h"
+#include "hosting/component.h"
 #include "runtime/component_registry.h"
 #include "runtime/dialogs.h"
 #include "runtime/random_source.h"

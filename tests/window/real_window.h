@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/builtin_components.h"
 #include "components/tab_strip.h"
-#include "controls/register_controls.h"
 #include "runtime/component_registry.h"
 #include "tests/support/recording_component.h"
 #include "window/frmTabTest.h"
@@ -19,7 +19,7 @@ namespace testing {
 // The tester window with the real tab strip and image list, offscreen.
 struct RealWindow {
     explicit RealWindow(std::vector<float> draws = {0.5f}, bool scriptedDialogs = true) {
-        controls::registerControls(registry);
+        app::registerBuiltinComponents(registry);
         std::unique_ptr<ScriptedDialogs> scripted;
         if (scriptedDialogs) {
             scripted = std::make_unique<ScriptedDialogs>();

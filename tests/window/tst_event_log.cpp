@@ -1,6 +1,6 @@
 // The event log and the panel switch, over a recording tab strip.
 #include "components/tab_strip.h"
-#include "runtime/container_members.h"
+#include "hosting/container_members.h"
 #include "tests/window/window_fixture.h"
 
 #include <QtTest>

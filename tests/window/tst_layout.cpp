@@ -1,7 +1,7 @@
 // The layout over a recording tab strip: what it reads, what it moves, and how a
 // failing statement is skipped while the others still run.
 #include "components/tab_strip.h"
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 #include "tests/window/place.h"
 #include "tests/window/window_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "controls/imagelist/byte_text.h"
 #include "controls/imagelist/image_list_component.h"
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 #include "stored_record_builder.h"
 
 #include <QTest>

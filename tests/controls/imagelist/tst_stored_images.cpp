@@ -1,5 +1,5 @@
 #include "controls/imagelist/stored_images.h"
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 #include "stored_record_builder.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "controls/imagelist/image_list_component.h"
 #include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
-#include "runtime/font_object.h"
+#include "hosting/font_object.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include "recording_event_sink.h"
 
 #include "controls/tabstrip/tab_strip_component.h"
-#include "runtime/component.h"
+#include "hosting/component.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // The tab list without a window: keys, names and where the selection goes.
 #include "controls/tabstrip/tab_model.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <QtTest>
 

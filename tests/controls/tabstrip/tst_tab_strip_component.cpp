@@ -5,8 +5,8 @@
 
 #include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
-#include "runtime/font_object.h"
-#include "runtime/runtime_error.h"
+#include "hosting/font_object.h"
+#include "hosting/runtime_error.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "runtime/font_object.h"
+#include "hosting/font_object.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <QCoreApplication>
 #include <QDir>

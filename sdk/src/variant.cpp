@@ -1,7 +1,7 @@
-#include "runtime/variant.h"
+#include "hosting/variant.h"
 
-#include "runtime/runtime_error.h"
-#include "runtime/whole_number.h"
+#include "hosting/runtime_error.h"
+#include "hosting/whole_number.h"
 
 #include <cctype>
 #include <charconv>

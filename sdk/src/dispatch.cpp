@@ -1,6 +1,6 @@
-#include "runtime/dispatch.h"
+#include "hosting/dispatch.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "runtime/whole_number.h"
+#include "hosting/whole_number.h"
 
-#include "runtime/runtime_error.h"
+#include "hosting/runtime_error.h"
 
 #include <cmath>
 #include <limits>
