@@ -3,7 +3,9 @@
 namespace components {
 
 std::int16_t ImageList::ImageCount() {
-    return object_->get(ImageListId::ImageCount).toInt16();
+    return invokeMember(*object_, "ImageList", ImageListMembers, ImageListId::ImageCount,
+                        rt::InvokeKind::PropertyGet, {})
+        .toInt16();
 }
 
 } // namespace components

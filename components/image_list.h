@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/member_failure.h"
 #include "hosting/dispatch.h"
 
 #include <cstdint>
@@ -12,6 +13,8 @@ inline constexpr const char* ImageListProgId = "zphIml.zphImageList";
 namespace ImageListId {
 constexpr rt::DispId ImageCount = 0x68030005;
 } // namespace ImageListId
+
+inline constexpr MemberName ImageListMembers[] = {{ImageListId::ImageCount, "ImageCount"}};
 
 // The tester's typed view of the hosted image list.
 class ImageList {

@@ -7,144 +7,173 @@ namespace components {
 using rt::Variant;
 namespace Id = TabStripId;
 
+namespace {
+
+// The members the hosting window answers for the strip, named in errors as the
+// strip's own are.
+constexpr MemberName StripMembers[] = {
+    {rt::ContainerMember::Left, "Left"},
+    {rt::ContainerMember::Top, "Top"},
+    {rt::ContainerMember::Move, "Move"},
+};
+
+std::span<const MemberName> membersOf(rt::DispId id) {
+    for (const MemberName& member : StripMembers)
+        if (member.id == id)
+            return StripMembers;
+    return TabStripMembers;
+}
+
+} // namespace
+
+Variant TabStrip::get(rt::DispId id, std::initializer_list<Variant> args) {
+    return invokeMember(*object_, "TabStrip", membersOf(id), id, rt::InvokeKind::PropertyGet,
+                        std::span<const Variant>(args.begin(), args.size()));
+}
+
+void TabStrip::put(rt::DispId id, const Variant& value) {
+    invokeMember(*object_, "TabStrip", membersOf(id), id, rt::InvokeKind::PropertyPut,
+                 std::span<const Variant>(&value, 1));
+}
+
+void TabStrip::call(rt::DispId id, std::initializer_list<Variant> args) {
+    invokeMember(*object_, "TabStrip", membersOf(id), id, rt::InvokeKind::Method,
+                 std::span<const Variant>(args.begin(), args.size()));
+}
+
 std::int32_t TabStrip::TabCount() {
-    return object_->get(Id::TabCount).toInt32();
+    return get(Id::TabCount).toInt32();
 }
 
 QString TabStrip::TabKey(std::int32_t index) {
-    return object_->get(Id::TabKey, {Variant::i4(index)}).toText();
+    return get(Id::TabKey, {Variant::i4(index)}).toText();
 }
 
 QString TabStrip::TabKeyByRef(std::int32_t index) {
     Variant argument = Variant::i4(index);
-    return object_->get(Id::TabKey, {Variant::byRef(argument)}).toText();
+    return get(Id::TabKey, {Variant::byRef(argument)}).toText();
 }
 
 std::int32_t TabStrip::TabItemData(std::int32_t index) {
-    return object_->get(Id::TabItemData, {Variant::i4(index)}).toInt32();
+    return get(Id::TabItemData, {Variant::i4(index)}).toInt32();
 }
 
 std::int32_t TabStrip::TabIcon(std::int32_t index) {
-    return object_->get(Id::TabIcon, {Variant::i4(index)}).toInt32();
+    return get(Id::TabIcon, {Variant::i4(index)}).toInt32();
 }
 
 QString TabStrip::TabText(std::int32_t index) {
-    return object_->get(Id::TabText, {Variant::i4(index)}).toText();
+    return get(Id::TabText, {Variant::i4(index)}).toText();
 }
 
 std::int32_t TabStrip::ClientHeight() {
-    return object_->get(Id::ClientHeight).toInt32();
+    return get(Id::ClientHeight).toInt32();
 }
 std::int32_t TabStrip::ClientWidth() {
-    return object_->get(Id::ClientWidth).toInt32();
+    return get(Id::ClientWidth).toInt32();
 }
 std::int32_t TabStrip::ClientTop() {
-    return object_->get(Id::ClientTop).toInt32();
+    return get(Id::ClientTop).toInt32();
 }
 std::int32_t TabStrip::ClientLeft() {
-    return object_->get(Id::ClientLeft).toInt32();
+    return get(Id::ClientLeft).toInt32();
 }
 std::int32_t TabStrip::SelectedTab() {
-    return object_->get(Id::SelectedTab).toInt32();
+    return get(Id::SelectedTab).toInt32();
 }
 
 void TabStrip::setImageList(std::shared_ptr<rt::Dispatch> imageList) {
-    object_->put(Id::ImageList, Variant::object(std::move(imageList)));
+    put(Id::ImageList, Variant::object(std::move(imageList)));
 }
 
 void TabStrip::putBool(rt::DispId id, bool value) {
-    object_->put(id, Variant::boolean(value));
+    put(id, Variant::boolean(value));
 }
 
 bool TabStrip::MultiLine() {
-    return object_->get(Id::MultiLine).toBool();
+    return get(Id::MultiLine).toBool();
 }
 void TabStrip::setMultiLine(bool value) {
     putBool(Id::MultiLine, value);
 }
 bool TabStrip::FlatButtons() {
-    return object_->get(Id::FlatButtons).toBool();
+    return get(Id::FlatButtons).toBool();
 }
 void TabStrip::setFlatButtons(bool value) {
     putBool(Id::FlatButtons, value);
 }
 bool TabStrip::Buttons() {
-    return object_->get(Id::Buttons).toBool();
+    return get(Id::Buttons).toBool();
 }
 void TabStrip::setButtons(bool value) {
     putBool(Id::Buttons, value);
 }
 bool TabStrip::HotTrack() {
-    return object_->get(Id::HotTrack).toBool();
+    return get(Id::HotTrack).toBool();
 }
 void TabStrip::setHotTrack(bool value) {
     putBool(Id::HotTrack, value);
 }
 bool TabStrip::FlatSeparators() {
-    return object_->get(Id::FlatSeparators).toBool();
+    return get(Id::FlatSeparators).toBool();
 }
 void TabStrip::setFlatSeparators(bool value) {
     putBool(Id::FlatSeparators, value);
 }
 std::int32_t TabStrip::Align() {
-    return object_->get(Id::Align).toInt32();
+    return get(Id::Align).toInt32();
 }
 void TabStrip::setAlign(std::int32_t value) {
-    object_->put(Id::Align, Variant::i4(value));
+    put(Id::Align, Variant::i4(value));
 }
 
 void TabStrip::AddTab(const QString& caption, std::int32_t image, std::int16_t insertBefore,
                       const QString& key, std::int32_t itemData) {
-    object_->call(Id::AddTab,
-                  {Variant::text(caption), Variant::i4(image), Variant::i2(insertBefore),
-                   Variant::text(key), Variant::i4(itemData)});
+    call(Id::AddTab, {Variant::text(caption), Variant::i4(image), Variant::i2(insertBefore),
+                      Variant::text(key), Variant::i4(itemData)});
 }
-
-namespace {
 
 // Caption and key go by reference: each reference points at a variant that lives for
 // the call and holds the caller's text.
-void addTabByReference(rt::Dispatch& object, const QString& caption, std::int32_t image,
-                       const Variant& insertBefore, const QString& key) {
+void TabStrip::addTabByReference(const QString& caption, std::int32_t image,
+                                 const Variant& insertBefore, const QString& key) {
     Variant captionValue = Variant::text(caption);
     Variant keyValue = Variant::text(key);
-    object.call(Id::AddTab, {Variant::byRef(captionValue), Variant::i4(image), insertBefore,
-                             Variant::byRef(keyValue)});
+    call(Id::AddTab, {Variant::byRef(captionValue), Variant::i4(image), insertBefore,
+                      Variant::byRef(keyValue)});
 }
-
-} // namespace
 
 void TabStrip::AddTabByRef(const QString& caption, std::int32_t image, std::int16_t insertBefore,
                            const QString& key) {
-    addTabByReference(*object_, caption, image, Variant::i2(insertBefore), key);
+    addTabByReference(caption, image, Variant::i2(insertBefore), key);
 }
 
 void TabStrip::AddTabByRef(const QString& caption, std::int32_t image, const QString& insertBefore,
                            const QString& key) {
-    addTabByReference(*object_, caption, image, Variant::text(insertBefore), key);
+    addTabByReference(caption, image, Variant::text(insertBefore), key);
 }
 
 void TabStrip::RemoveTab(const QString& which) {
-    object_->call(Id::RemoveTab, {Variant::text(which)});
+    call(Id::RemoveTab, {Variant::text(which)});
 }
 
 void TabStrip::ClearTabs() {
-    object_->call(Id::ClearTabs);
+    call(Id::ClearTabs);
 }
 void TabStrip::Rebuild() {
-    object_->call(Id::Rebuild);
+    call(Id::Rebuild);
 }
 
 float TabStrip::Left() {
-    return object_->get(rt::ContainerMember::Left).toFloat();
+    return get(rt::ContainerMember::Left).toFloat();
 }
 float TabStrip::Top() {
-    return object_->get(rt::ContainerMember::Top).toFloat();
+    return get(rt::ContainerMember::Top).toFloat();
 }
 
 void TabStrip::Move(float left, float top, float width, float height) {
-    object_->call(rt::ContainerMember::Move,
-                  {Variant::r4(left), Variant::r4(top), Variant::r4(width), Variant::r4(height)});
+    call(rt::ContainerMember::Move,
+         {Variant::r4(left), Variant::r4(top), Variant::r4(width), Variant::r4(height)});
 }
 
 } // namespace components

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/member_failure.h"
 #include "hosting/dispatch.h"
 
 #include <QString>
@@ -37,6 +38,31 @@ constexpr rt::DispId RemoveTab = 0x6003001B;
 constexpr rt::DispId ClearTabs = 0x6003001C;
 constexpr rt::DispId Rebuild = 0x6003001E;
 } // namespace TabStripId
+
+// The same members by name, in the order of their ids; errors name the member from it.
+inline constexpr MemberName TabStripMembers[] = {
+    {TabStripId::TabCount, "TabCount"},
+    {TabStripId::TabKey, "TabKey"},
+    {TabStripId::TabItemData, "TabItemData"},
+    {TabStripId::TabIcon, "TabIcon"},
+    {TabStripId::TabText, "TabText"},
+    {TabStripId::ClientHeight, "ClientHeight"},
+    {TabStripId::ClientWidth, "ClientWidth"},
+    {TabStripId::ClientTop, "ClientTop"},
+    {TabStripId::ClientLeft, "ClientLeft"},
+    {TabStripId::SelectedTab, "SelectedTab"},
+    {TabStripId::ImageList, "ImageList"},
+    {TabStripId::MultiLine, "MultiLine"},
+    {TabStripId::FlatButtons, "FlatButtons"},
+    {TabStripId::Buttons, "Buttons"},
+    {TabStripId::HotTrack, "HotTrack"},
+    {TabStripId::FlatSeparators, "FlatSeparators"},
+    {TabStripId::Align, "Align"},
+    {TabStripId::AddTab, "AddTab"},
+    {TabStripId::RemoveTab, "RemoveTab"},
+    {TabStripId::ClearTabs, "ClearTabs"},
+    {TabStripId::Rebuild, "Rebuild"},
+};
 
 // The events the strip raises.
 namespace TabStripEvent {
@@ -99,7 +125,12 @@ public:
     rt::Dispatch& object() const { return *object_; }
 
 private:
+    rt::Variant get(rt::DispId id, std::initializer_list<rt::Variant> args = {});
+    void put(rt::DispId id, const rt::Variant& value);
+    void call(rt::DispId id, std::initializer_list<rt::Variant> args = {});
     void putBool(rt::DispId id, bool value);
+    void addTabByReference(const QString& caption, std::int32_t image,
+                           const rt::Variant& insertBefore, const QString& key);
     std::shared_ptr<rt::Dispatch> object_;
 };
 

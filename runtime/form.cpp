@@ -3,6 +3,7 @@
 #include "hosting/runtime_error.h"
 #include "runtime/default_random_source.h"
 #include "runtime/form_window.h"
+#include "runtime/one_box_at_a_time.h"
 #include "runtime/qt_dialogs.h"
 #include "runtime/twips.h"
 
@@ -20,7 +21,7 @@ struct Form::State {
     std::vector<std::unique_ptr<Control>> controls;
     QHash<QString, Control*> byName;
     std::vector<Control*> tabStops; // in tab order
-    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<OneBoxAtATime> dialogs;
     std::unique_ptr<RandomSource> random;
     Handler load;
     Handler resize;
@@ -28,7 +29,6 @@ struct Form::State {
     bool shown = false;
     QSize lastSize;
     bool ending = false;
-    bool showingError = false;
 };
 
 Form::Form() : state_(std::make_unique<State>()) {}
@@ -117,9 +117,11 @@ void Form::build(const FormDescription& description, const ComponentRegistry& re
         case ControlKind::Component:
             try {
                 control = std::make_unique<HostedComponent>(*this, d, container, registry);
-            } catch (const RuntimeError& error) {
+            } catch (...) {
+                // Whatever a factory throws, not only a described error: a component
+                // that threw anything else used to end the program at start-up.
                 throw RuntimeError(QStringLiteral("Cannot create '%1' (%2): %3")
-                                       .arg(d.name, d.progId, error.description()));
+                                       .arg(d.name, d.progId, currentErrorDescription()));
             }
             break;
         }
@@ -259,8 +261,9 @@ Dialogs& Form::dialogs() const {
 }
 
 void Form::setDialogs(std::unique_ptr<Dialogs> dialogs) {
-    state_->dialogs = dialogs ? std::move(dialogs)
-                              : std::make_unique<QtDialogs>(window(), state_->applicationTitle);
+    state_->dialogs = std::make_unique<OneBoxAtATime>(
+        dialogs ? std::move(dialogs)
+                : std::make_unique<QtDialogs>(window(), state_->applicationTitle));
 }
 
 RandomSource& Form::random() const {
@@ -274,29 +277,16 @@ void Form::setRandom(std::unique_ptr<RandomSource> random) {
 void Form::deliver(const Handler& handler) const {
     if (!handler || state_->ending)
         return;
+    // Nothing may cross into Qt's event loop, whatever a component threw.
     try {
         handler();
-    } catch (const std::exception& error) {
-        showError(errorDescription(error));
+    } catch (...) {
+        showError(currentErrorDescription());
     }
 }
 
 void Form::showError(const QString& description) const {
-    State& s = *state_;
-    // An error raised while the box for another is open (a handler run by the box's own
-    // event loop) is not stacked on it; it goes to the log instead.
-    if (s.showingError) {
-        qWarning("Error while showing another: %s", qUtf8Printable(description));
-        return;
-    }
-    s.showingError = true;
-    try {
-        s.dialogs->messageBox(description, MsgBox::Critical);
-    } catch (...) {
-        s.showingError = false;
-        throw;
-    }
-    s.showingError = false;
+    state_->dialogs->showError(description);
 }
 
 } // namespace rt

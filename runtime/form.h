@@ -58,13 +58,15 @@ public:
     }
     const std::vector<std::unique_ptr<Control>>& controls() const;
 
+    // The boxes, one open at a time.
     Dialogs& dialogs() const;
     void setDialogs(std::unique_ptr<Dialogs> dialogs);
     RandomSource& random() const;
     void setRandom(std::unique_ptr<RandomSource> random);
 
-    // Runs an event handler the way the runtime runs every one: an error that escapes it
-    // is shown in a message box with its description, and the program goes on.
+    // Runs an event handler the way the runtime runs every one: whatever escapes it is
+    // shown in an error box with its description, after any box that is open has
+    // closed, and the program goes on.
     void deliver(const Handler& handler) const;
 
 private:

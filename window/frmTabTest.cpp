@@ -14,19 +14,24 @@ namespace {
 template <typename Statement> void ignoringErrors(Statement&& statement) {
     try {
         statement();
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Whatever was thrown, not only a described error.
     }
 }
 
 // The trap of Insert Tab and Remove Tab: the first failing step ends the command with a
 // warning that shows the error's description.
 template <typename Steps> void warningOnError(rt::Dialogs& dialogs, Steps&& steps) {
+    QString description;
     try {
         steps();
-    } catch (const std::exception& error) {
-        dialogs.messageBox(rt::errorDescription(error),
-                           rt::MsgBox::Exclamation + rt::MsgBox::OkOnly);
+        return;
+    } catch (...) {
+        description = rt::currentErrorDescription();
     }
+    // Shown outside the handler, so that the box's own loop runs with no exception
+    // in flight.
+    dialogs.messageBox(description, rt::MsgBox::Exclamation + rt::MsgBox::OkOnly);
 }
 
 // a - b in single precision, rounded once; an overflow or an invalid result is an error.

@@ -4,6 +4,8 @@
 #include "tabstrip/tab_strip_dispids.h"
 #include "tabstrip/tab_strip_painter.h"
 
+#include "hosting/runtime_error.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -276,10 +278,12 @@ void TabStripWidget::raise(rt::DispId event, std::span<const rt::Variant> args) 
         return;
     try {
         events_->raiseEvent(event, args);
-    } catch (const std::exception& error) {
+    } catch (...) {
         // Qt cannot carry an exception out of an event handler; the host reports its
-        // own errors before they get here, so this is the last resort.
-        qWarning("Tab strip event %d failed: %s", int(event), error.what());
+        // own errors before they get here, so this is the last resort, for anything
+        // thrown.
+        qWarning("Tab strip event %d failed: %s", int(event),
+                 qUtf8Printable(rt::currentErrorDescription()));
     }
 }
 

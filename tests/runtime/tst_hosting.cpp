@@ -213,6 +213,14 @@ void HostingTest::escapingErrors_data() {
     QTest::newRow("markup stays text")
         << std::function<void()>([] { throw rt::RuntimeError(QStringLiteral("<b>x</b>")); })
         << "<b>x</b>";
+    // Thrown by a component that keeps no rules: it used to end the program.
+    QTest::newRow("not an exception class")
+        << std::function<void()>([] { throw 42; })
+        << "Something that is not an error was thrown; it carries no description";
+    // It used to show an empty box.
+    QTest::newRow("empty description")
+        << std::function<void()>([] { throw rt::RuntimeError(QString()); })
+        << "An error was raised without a description";
 }
 
 void HostingTest::escapingErrors() {
@@ -246,20 +254,28 @@ void HostingTest::escapingErrors() {
 void HostingTest::errorWhileShowingAnother() {
     auto& button = form_->control<rt::CommandButton>("cmdAdd");
     button.onClick([] { throw rt::RuntimeError(QStringLiteral("first")); });
-    // While the box is open its event loop runs other handlers; one that fails too
-    // does not pile a second box on the first.
-    int nested = 0;
+    // While the box is open its event loop runs other handlers; one that fails too gets
+    // its box once the first has closed, never on top of it. It used to be lost to the
+    // warning output.
+    int opened = 0;
+    bool open = false;
+    bool stacked = false;
     dialogs_->onShow = [&] {
-        if (nested++ == 0)
+        stacked = stacked || open;
+        open = true;
+        if (opened++ == 0)
             form_->deliver([] { throw rt::RuntimeError(QStringLiteral("second")); });
+        open = false;
     };
-    QTest::ignoreMessage(QtWarningMsg, "Error while showing another: second");
     button.click();
-    QCOMPARE(dialogs_->shown.size(), std::size_t(1));
-    QCOMPARE(dialogs_->shown[0].prompt, QStringLiteral("first"));
-    // Afterwards errors are shown again.
-    button.click();
+    QVERIFY2(!stacked, "a second box opened while the first was open");
     QCOMPARE(dialogs_->shown.size(), std::size_t(2));
+    QCOMPARE(dialogs_->shown[0].prompt, QStringLiteral("first"));
+    QCOMPARE(dialogs_->shown[1].prompt, QStringLiteral("second"));
+    QCOMPARE(dialogs_->shown[1].flags, 16);
+    // Afterwards errors are shown at once again.
+    button.click();
+    QCOMPARE(dialogs_->shown.size(), std::size_t(3));
 }
 
 void HostingTest::failedCreation_data() {

@@ -30,4 +30,21 @@ inline QString errorDescription(const std::exception& error) {
     return QString::fromLocal8Bit(error.what());
 }
 
+// What to show for the exception being handled, whatever was thrown; call it only
+// inside a catch block. A component may throw anything, and an error may come without
+// a text: neither reaches the user as a crash or as an empty box.
+inline QString currentErrorDescription() {
+    QString description;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        description = errorDescription(error).trimmed();
+    } catch (...) {
+        return QStringLiteral("Something that is not an error was thrown; it carries no "
+                              "description");
+    }
+    return description.isEmpty() ? QStringLiteral("An error was raised without a description")
+                                 : description;
+}
+
 } // namespace rt
