@@ -1,5 +1,6 @@
 #include "tabstrip/page_tab_accessible.h"
 
+#include "tabstrip/tab_strip_accessible.h"
 #include "tabstrip/tab_strip_widget.h"
 
 #include <QWindow>
@@ -9,7 +10,7 @@ namespace controls {
 std::optional<int> PageTabAccessible::index() const {
     if (!strip_)
         return std::nullopt;
-    return strip_->model().indexOfId(tabId_);
+    return list_->indexOfTab(tabId_);
 }
 
 bool PageTabAccessible::isValid() const {

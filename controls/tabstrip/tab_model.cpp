@@ -78,6 +78,7 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
                                    .arg(*clash + 1));
     const int index = before.value_or(count());
     tab.id = nextId_++;
+    ++revision_;
     tabs_.insert(tabs_.begin() + index, std::move(tab));
     if (!selected_)
         selected_ = index;
@@ -89,6 +90,7 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
 void TabModel::remove(int index) {
     requireIndex(index);
     tabs_.erase(tabs_.begin() + index);
+    ++revision_;
     if (tabs_.empty()) {
         selected_.reset();
     } else if (index < *selected_) {
@@ -101,6 +103,7 @@ void TabModel::remove(int index) {
 
 void TabModel::clear() {
     tabs_.clear();
+    ++revision_;
     selected_.reset();
 }
 

@@ -16,6 +16,9 @@ public:
     int count() const { return static_cast<int>(tabs_.size()); }
     const Tab& at(int index) const { return tabs_.at(static_cast<std::size_t>(index)); }
     std::optional<int> selected() const { return selected_; }
+    // Changes whenever a tab is added or removed, so that a cache keyed by tab id
+    // knows when to renew itself.
+    std::uint64_t revision() const { return revision_; }
 
     std::optional<int> indexOfKey(const QString& key) const;
     std::optional<int> indexOfId(std::uint64_t id) const;
@@ -39,6 +42,7 @@ private:
     std::vector<Tab> tabs_;
     std::optional<int> selected_;
     std::uint64_t nextId_ = 1;
+    std::uint64_t revision_ = 0;
 };
 
 // "no tabs", "1 tab", "6 tabs": for messages about positions.

@@ -46,23 +46,53 @@ int TabStripAccessible::childCount() const {
     return strip()->model().count();
 }
 
-QAccessibleInterface* TabStripAccessible::child(int index) const {
+void TabStripAccessible::sync() const {
     const TabModel& model = strip()->model();
-    if (index < 0 || index >= model.count())
-        return nullptr;
-    // Interfaces of tabs that are gone are dropped here, the next time one is asked for.
+    if (syncedRevision_ == model.revision())
+        return;
+    syncedRevision_ = model.revision();
+    indexById_.clear();
+    indexById_.reserve(static_cast<std::size_t>(model.count()));
+    for (int i = 0; i < model.count(); ++i)
+        indexById_.emplace(model.at(i).id, i);
+    dropPending_ = true;
+}
+
+void TabStripAccessible::dropRemovedTabs() const {
+    if (!dropPending_)
+        return;
+    dropPending_ = false;
     for (auto it = pageTabs_.begin(); it != pageTabs_.end();) {
-        if (!model.indexOfId(it->first)) {
+        if (!indexById_.contains(it->first)) {
             QAccessible::deleteAccessibleInterface(it->second);
             it = pageTabs_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+std::optional<int> TabStripAccessible::indexOfTab(std::uint64_t tabId) const {
+    sync();
+    const auto found = indexById_.find(tabId);
+    if (found == indexById_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+QAccessibleInterface* TabStripAccessible::child(int index) const {
+    const TabModel& model = strip()->model();
+    if (index < 0 || index >= model.count())
+        return nullptr;
+    // A walk over every tab used to search all cached interfaces on each call: cubic.
+    sync();
+    // Here and not in sync(): a page tab asking for its own index must not be deleted
+    // under its own call.
+    dropRemovedTabs();
     const std::uint64_t tabId = model.at(index).id;
     auto found = pageTabs_.find(tabId);
     if (found == pageTabs_.end()) {
-        auto* pageTab = new PageTabAccessible(strip(), tabId);
+        auto* pageTab = new PageTabAccessible(strip(), this, tabId);
         found = pageTabs_.emplace(tabId, QAccessible::registerAccessibleInterface(pageTab)).first;
     }
     return QAccessible::accessibleInterface(found->second);
@@ -72,7 +102,7 @@ int TabStripAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const auto* pageTab = dynamic_cast<const PageTabAccessible*>(child);
     if (!pageTab)
         return -1;
-    return pageTab->index().value_or(-1);
+    return indexOfTab(pageTab->tabId()).value_or(-1);
 }
 
 QAccessibleInterface* TabStripAccessible::childAt(int x, int y) const {

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 namespace controls {
@@ -27,10 +28,21 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
+    // The tab's current index, or none once it is gone.
+    std::optional<int> indexOfTab(std::uint64_t tabId) const;
+
 private:
     TabStripWidget* strip() const;
+    // Renews the index by id and drops the interfaces of removed tabs, once per change
+    // of the tabs: a screen reader's walk then costs O(1) per call.
+    void sync() const;
+    // Deletes the interfaces of tabs that sync() found gone.
+    void dropRemovedTabs() const;
 
     mutable std::unordered_map<std::uint64_t, QAccessible::Id> pageTabs_;
+    mutable std::unordered_map<std::uint64_t, int> indexById_;
+    mutable std::optional<std::uint64_t> syncedRevision_;
+    mutable bool dropPending_ = false;
 };
 
 } // namespace controls

@@ -21,6 +21,7 @@ private slots:
     void pressAction_data();
     void pressAction();
     void removedTabsTurnInvalid();
+    void indexesFollowAnInsert();
 
 private:
     QAccessibleInterface* list() const {
@@ -114,6 +115,23 @@ void TestTabStripAccessibility::removedTabsTurnInvalid() {
     QVERIFY(!general->isValid());
     QCOMPARE(list()->childCount(), 5);
     QCOMPARE(list()->child(2)->text(QAccessible::Name), QStringLiteral("Docking"));
+}
+
+void TestTabStripAccessibility::indexesFollowAnInsert() {
+    // The index by tab id is kept between calls; a tab added in front must renew it.
+    std::vector<QAccessibleInterface*> tabs;
+    for (int i = 0; i < 6; ++i)
+        tabs.push_back(list()->child(i));
+    f->component->call(M::AddTab, {rt::Variant::text(QStringLiteral("First")), rt::Variant::i4(0),
+                                   rt::Variant::text(QStringLiteral("1")),
+                                   rt::Variant::text(QStringLiteral("FIRST"))});
+    QCOMPARE(list()->childCount(), 7);
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(tabs[std::size_t(i)]->isValid());
+        QCOMPARE(list()->indexOfChild(tabs[std::size_t(i)]), i + 1);
+        QCOMPARE(list()->child(i + 1), tabs[std::size_t(i)]);
+    }
+    QCOMPARE(list()->child(0)->text(QAccessible::Name), QStringLiteral("First"));
 }
 
 QTEST_MAIN(TestTabStripAccessibility)
