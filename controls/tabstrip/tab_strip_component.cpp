@@ -16,54 +16,12 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 
+// The empty text for an id that names no member.
 QString memberName(rt::DispId id) {
-    using namespace TabStripMember;
-    switch (id) {
-    case TabCount:
-        return QStringLiteral("TabCount");
-    case TabKey:
-        return QStringLiteral("TabKey");
-    case TabItemData:
-        return QStringLiteral("TabItemData");
-    case TabIcon:
-        return QStringLiteral("TabIcon");
-    case TabText:
-        return QStringLiteral("TabText");
-    case ClientHeight:
-        return QStringLiteral("ClientHeight");
-    case ClientWidth:
-        return QStringLiteral("ClientWidth");
-    case ClientTop:
-        return QStringLiteral("ClientTop");
-    case ClientLeft:
-        return QStringLiteral("ClientLeft");
-    case SelectedTab:
-        return QStringLiteral("SelectedTab");
-    case ImageList:
-        return QStringLiteral("ImageList");
-    case MultiLine:
-        return QStringLiteral("MultiLine");
-    case FlatButtons:
-        return QStringLiteral("FlatButtons");
-    case Buttons:
-        return QStringLiteral("Buttons");
-    case HotTrack:
-        return QStringLiteral("HotTrack");
-    case FlatSeparators:
-        return QStringLiteral("FlatSeparators");
-    case Align:
-        return QStringLiteral("Align");
-    case AddTab:
-        return QStringLiteral("AddTab");
-    case RemoveTab:
-        return QStringLiteral("RemoveTab");
-    case ClearTabs:
-        return QStringLiteral("ClearTabs");
-    case Rebuild:
-        return QStringLiteral("Rebuild");
-    default:
-        return {};
-    }
+    for (const NamedMember& member : TabStripMembers)
+        if (member.id == id)
+            return QLatin1String(member.name);
+    return {};
 }
 
 bool isNumber(rt::VarType type) {

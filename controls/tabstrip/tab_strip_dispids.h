@@ -29,6 +29,35 @@ constexpr rt::DispId ClearTabs = 0x6003001C;
 constexpr rt::DispId Rebuild = 0x6003001E;
 } // namespace TabStripMember
 
+// Each member with the name its errors give it, in the order of the ids above.
+struct NamedMember {
+    rt::DispId id;
+    const char* name;
+};
+inline constexpr NamedMember TabStripMembers[] = {
+    {TabStripMember::TabCount, "TabCount"},
+    {TabStripMember::TabKey, "TabKey"},
+    {TabStripMember::TabItemData, "TabItemData"},
+    {TabStripMember::TabIcon, "TabIcon"},
+    {TabStripMember::TabText, "TabText"},
+    {TabStripMember::ClientHeight, "ClientHeight"},
+    {TabStripMember::ClientWidth, "ClientWidth"},
+    {TabStripMember::ClientTop, "ClientTop"},
+    {TabStripMember::ClientLeft, "ClientLeft"},
+    {TabStripMember::SelectedTab, "SelectedTab"},
+    {TabStripMember::ImageList, "ImageList"},
+    {TabStripMember::MultiLine, "MultiLine"},
+    {TabStripMember::FlatButtons, "FlatButtons"},
+    {TabStripMember::Buttons, "Buttons"},
+    {TabStripMember::HotTrack, "HotTrack"},
+    {TabStripMember::FlatSeparators, "FlatSeparators"},
+    {TabStripMember::Align, "Align"},
+    {TabStripMember::AddTab, "AddTab"},
+    {TabStripMember::RemoveTab, "RemoveTab"},
+    {TabStripMember::ClearTabs, "ClearTabs"},
+    {TabStripMember::Rebuild, "Rebuild"},
+};
+
 // The events the tab strip raises through its site.
 namespace TabStripEvent {
 // (lTab VT_I4, bCancel VT_BYREF|VT_BOOL): setting bCancel to true stops the click.
