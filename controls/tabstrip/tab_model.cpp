@@ -73,9 +73,9 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
     if (before)
         requireIndex(*before);
     if (const auto clash = indexOfKey(tab.key))
+        // One pass over the pattern: a key of "%1" was read as a place marker.
         throw rt::RuntimeError(QStringLiteral("The key \"%1\" is already used by tab %2")
-                                   .arg(tab.key)
-                                   .arg(*clash + 1));
+                                   .arg(tab.key, QString::number(*clash + 1)));
     const int index = before.value_or(count());
     tab.id = nextId_++;
     ++revision_;

@@ -28,6 +28,14 @@ const std::vector<QString>& hostileAnswers() {
             QStringLiteral("<b>bold</b>"),
             QStringLiteral("%s%n%x"),
             QString(100000, QLatin1Char('x')),
+            // Numbers a parser might take more kindly than the rule that digits alone
+            // name a position.
+            QStringLiteral(" 1"),
+            QStringLiteral("1 "),
+            QStringLiteral("01"),
+            QStringLiteral("2147483648"),
+            QStringLiteral("-0"),
+            QStringLiteral("1e0"),
         };
         QString withNul = QStringLiteral("ED");
         withNul.append(QChar(0));
@@ -36,6 +44,30 @@ const std::vector<QString>& hostileAnswers() {
         return list;
     }();
     return answers;
+}
+
+const std::vector<QString>& hostileTabTexts() {
+    static const std::vector<QString> texts = [] {
+        QString withNul = QStringLiteral("Tab");
+        withNul.append(QChar(0));
+        withNul.append(QStringLiteral("NUL"));
+        return std::vector<QString>{
+            QStringLiteral("%1"),
+            QStringLiteral("%1 %2 %L1"),
+            QString(QChar(0xD800)),                    // a high surrogate alone
+            QStringLiteral("lo") + QChar(0xDC00),      // a low surrogate alone
+            QString::fromUtf8("\u200Fmark\u200E"),     // right-to-left and left-to-right marks
+            QString::fromUtf8("\u202Eoverride\u202C"), // a right-to-left override
+            QStringLiteral("<b>bold</b><img src=\"x\">"),
+            QStringLiteral("&amp;&Tab"),
+            withNul,
+            QString(),
+            QStringLiteral("EDITOR"),
+            QStringLiteral("2"),
+            QString(100000, QLatin1Char('w')),
+        };
+    }();
+    return texts;
 }
 
 const std::vector<int>& messageAnswers() {

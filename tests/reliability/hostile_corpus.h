@@ -11,6 +11,11 @@ namespace reliability {
 // text, a very long text and one with an embedded NUL.
 const std::vector<QString>& hostileAnswers();
 
+// Captions and keys a script might hand the strip's AddTab: format directives, lone
+// surrogates, right-to-left marks, markup, an embedded NUL, a very long text, the empty
+// text and a key that is already in use.
+const std::vector<QString>& hostileTabTexts();
+
 // Answers a message box might come back with, including ones no button gives.
 const std::vector<int>& messageAnswers();
 

@@ -97,6 +97,23 @@ QString MonkeyAction::describe() const {
     case ActionKind::Resize:
         text = QStringLiteral("resize the client area to %1 x %2 twips").arg(a).arg(b);
         break;
+    case ActionKind::Hover:
+        text = QStringLiteral("pointer onto tab #%1 (mod count)").arg(a + 1);
+        break;
+    case ActionKind::Wheel:
+        text = QStringLiteral("wheel %1 notches over the strip").arg(a);
+        break;
+    case ActionKind::DoubleClick:
+        text = QStringLiteral("double click on tab #%1 (mod count)").arg(a + 1);
+        break;
+    case ActionKind::Drag:
+        text = QStringLiteral("drag from tab #%1 to tab #%2 (mod count)").arg(a + 1).arg(b + 1);
+        break;
+    case ActionKind::AddTabByDispatch:
+        text = QStringLiteral("AddTab by dispatch: caption %1, key %2")
+                   .arg(shownAnswer(hostileTabTexts()[std::size_t(a)]),
+                        shownAnswer(hostileTabTexts()[std::size_t(b)]));
+        break;
     }
     text += QStringLiteral("; input answer %1, message answer %2, draws %3, %4")
                 .arg(inputAnswer ? shownAnswer(*inputAnswer) : QStringLiteral("<OK>"))
@@ -114,12 +131,29 @@ std::vector<MonkeyAction> generateActions(std::uint64_t seed, int count) {
     for (int i = 0; i < count; ++i) {
         MonkeyAction action;
         const int roll = below(100);
-        if (roll < 30) {
+        if (roll < 25) {
             action.kind = ActionKind::ClickTab;
             action.a = below(120);
             action.b = below(5);
             action.rightButton = below(6) == 0;
-        } else if (roll < 58) {
+        } else if (roll < 29) {
+            action.kind = ActionKind::Hover;
+            action.a = below(120);
+        } else if (roll < 31) {
+            action.kind = ActionKind::Wheel;
+            action.a = below(2) == 0 ? -1 - below(3) : 1 + below(3);
+        } else if (roll < 33) {
+            action.kind = ActionKind::DoubleClick;
+            action.a = below(120);
+        } else if (roll < 34) {
+            action.kind = ActionKind::Drag;
+            action.a = below(120);
+            action.b = below(120);
+        } else if (roll < 37) {
+            action.kind = ActionKind::AddTabByDispatch;
+            action.a = below(int(hostileTabTexts().size()));
+            action.b = below(int(hostileTabTexts().size()));
+        } else if (roll < 60) {
             action.kind = ActionKind::Command;
             // Adding more often than removing keeps the strip populated.
             static const int weights[] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 4, 4};

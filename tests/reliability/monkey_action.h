@@ -10,13 +10,18 @@
 namespace reliability {
 
 enum class ActionKind {
-    ClickTab,    // tab (modulo the count), spot, right button or not
-    Command,     // which command
-    ToggleBox,   // which check box, by the mouse
-    ChangeAlign, // up or down in the alignment list, by the keyboard
-    Key,         // one key press to whatever has the focus
-    AccessKey,   // Alt + letter
-    Resize,      // client size in twips
+    ClickTab,         // tab (modulo the count), spot, right button or not
+    Command,          // which command
+    ToggleBox,        // which check box, by the mouse
+    ChangeAlign,      // up or down in the alignment list, by the keyboard
+    Key,              // one key press to whatever has the focus
+    AccessKey,        // Alt + letter
+    Resize,           // client size in twips
+    Hover,            // the pointer moves onto a tab (modulo the count)
+    Wheel,            // notches of the wheel over the strip, signed
+    DoubleClick,      // on a tab (modulo the count)
+    Drag,             // pressed on one tab (a), released on another (b)
+    AddTabByDispatch, // a script calls AddTab: caption (a) and key (b) from hostileTabTexts()
 };
 
 enum class Command { AddTab, InsertTab, RemoveTab, RemoveAll, Rebuild };
@@ -26,8 +31,8 @@ enum class Spot { Centre, LeftEdge, RightEdge, TopEdge, BottomEdge };
 // means the same thing in any shortened list.
 struct MonkeyAction {
     ActionKind kind = ActionKind::Key;
-    int a = 0; // tab, command, box, direction, key code, letter, width
-    int b = 0; // spot, height
+    int a = 0; // tab, command, box, direction, key code, letter, width, notches, caption
+    int b = 0; // spot, height, drop tab, key
     bool rightButton = false;
     bool viaMouse = false;              // commands: by the mouse when the button shows
     std::optional<QString> inputAnswer; // none: OK on the offered text

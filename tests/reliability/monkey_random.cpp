@@ -3,7 +3,9 @@
 namespace reliability {
 
 float MonkeyRandom::next() {
-    const float value = used_ < draws_.size() ? draws_[used_] : 0.5f;
+    const float value = platform_               ? platform_->next()
+                        : used_ < draws_.size() ? draws_[used_]
+                                                : 0.5f;
     ++used_;
     JournalEntry entry(JournalEntry::Draw);
     entry.value = value;

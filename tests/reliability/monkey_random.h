@@ -5,13 +5,17 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 namespace reliability {
 
-// Gives the current step's draws, then 0.5, and writes each into the journal.
+// Gives the current step's draws, then 0.5, and writes each into the journal. In some
+// runs it hands out the platform's default generator's draws instead, still journalled,
+// so the checks learn every draw from the journal and never from the step.
 class MonkeyRandom final : public rt::RandomSource {
 public:
-    explicit MonkeyRandom(Journal& journal) : journal_(journal) {}
+    explicit MonkeyRandom(Journal& journal, std::unique_ptr<rt::RandomSource> platform = nullptr)
+        : journal_(journal), platform_(std::move(platform)) {}
 
     void setDraws(std::array<float, 2> draws) {
         draws_ = draws;
@@ -21,6 +25,7 @@ public:
 
 private:
     Journal& journal_;
+    std::unique_ptr<rt::RandomSource> platform_;
     std::array<float, 2> draws_{0.5f, 0.5f};
     std::size_t used_ = 0;
 };

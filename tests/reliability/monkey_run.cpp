@@ -1,4 +1,4 @@
-// A long monkey session: monkey_run [SEED] [ACTIONS] [--only i,j,...]
+// A long monkey session: monkey_run [SEED] [ACTIONS] [--only i,j,...] [--tabs N] [--lines N]
 #include "tests/reliability/monkey_runner.h"
 
 #include <QApplication>
@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
     bool countOk = true;
     const int count = args.size() > 2 ? args[2].toInt(&countOk) : 10000;
     if (!ok || !countOk || count < 0) {
-        std::fprintf(stderr, "usage: monkey_run [SEED] [ACTIONS] [--only i,j,...]\n");
+        std::fprintf(stderr, "usage: monkey_run [SEED] [ACTIONS] [--only i,j,...] [--tabs N] "
+                             "[--lines N]\n");
         return 2;
     }
     const auto actions = reliability::generateActions(seed, count);
@@ -35,14 +36,20 @@ int main(int argc, char* argv[]) {
             steps.push_back(step);
         }
     }
-    const reliability::MonkeyResult result = reliability::runSteps(actions, steps);
-    std::printf("monkey seed %llu: %d of %zu steps run, %d log lines\n",
-                static_cast<unsigned long long>(seed), result.stepsRun, steps.size(),
-                result.logLines);
-    if (!result.failure) {
-        std::printf("every invariant held\n");
+    reliability::MonkeyOptions options = reliability::optionsForSeed(seed);
+    const auto number = [&args](const char* flag) {
+        const int at = int(args.indexOf(QLatin1String(flag)));
+        return at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 0;
+    };
+    options.extraTabs = number("--tabs");
+    options.extraLogLines = number("--lines");
+    const reliability::MonkeyResult result = reliability::runSteps(actions, steps, options);
+    if (result.failures.empty()) {
+        std::printf("%s\nevery invariant held\n",
+                    qPrintable(reliability::summaryLine(seed, actions, steps, result)));
         return 0;
     }
-    std::printf("%s\n", qPrintable(reliability::failureReport(seed, actions, steps, result)));
+    std::printf("%s\n",
+                qPrintable(reliability::failureReport(seed, actions, steps, result, options)));
     return 1;
 }

@@ -4,60 +4,128 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace reliability {
 
-MonkeyResult runSteps(const std::vector<MonkeyAction>& actions, const std::vector<int>& steps) {
+namespace {
+
+// Shrinking replays the run many times; past a few failures the report is long enough.
+constexpr std::size_t ShrunkFailures = 3;
+
+void record(MonkeyResult& result, const MonkeyFailure& failure, int step) {
+    for (FoundFailure& found : result.failures)
+        if (found.failure.invariant == failure.invariant) {
+            ++found.repeats;
+            return;
+        }
+    result.failures.push_back({failure, step, 0});
+}
+
+} // namespace
+
+MonkeyOptions optionsForSeed(std::uint64_t seed) {
+    MonkeyOptions options;
+    options.platformRandom = seed % 4 == 3;
+    return options;
+}
+
+MonkeyResult runSteps(const std::vector<MonkeyAction>& actions, const std::vector<int>& steps,
+                      const MonkeyOptions& options, bool stopAtFirst) {
     MonkeyResult result;
-    MonkeySession session;
-    result.failure = session.checkStartUp();
-    for (std::size_t i = 0; i < steps.size() && !result.failure; ++i) {
-        result.failure = session.step(actions.at(std::size_t(steps[i])));
+    MonkeySession session(options);
+    if (const auto failure = session.checkStartUp()) {
+        record(result, *failure, -1);
+        if (stopAtFirst)
+            return result;
+        session.resync();
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto failure = session.step(actions.at(std::size_t(steps[i])));
         ++result.stepsRun;
-        if (result.failure)
-            result.failedStep = int(i);
+        if (session.lastStepMs() > result.slowestMs || result.slowestStep < 0) {
+            result.slowestMs = session.lastStepMs();
+            result.slowestStep = int(i);
+        }
+        if (failure) {
+            record(result, *failure, int(i));
+            if (stopAtFirst)
+                break;
+            session.resync();
+        }
     }
     result.logLines = session.logLineCount();
     return result;
 }
 
-QString failureReport(std::uint64_t seed, const std::vector<MonkeyAction>& actions,
-                      const std::vector<int>& steps, const MonkeyResult& result) {
-    QStringList lines;
-    lines << QStringLiteral("monkey seed %1: \"%2\" failed at step %3: %4")
-                 .arg(seed)
-                 .arg(result.failure->invariant)
-                 .arg(result.failedStep >= 0 ? steps[std::size_t(result.failedStep)] : -1)
-                 .arg(result.failure->detail);
-    if (result.failedStep < 0)
-        return lines.join(QLatin1Char('\n'));
-    const QString invariant = result.failure->invariant;
-    const auto fails = [&](const std::vector<int>& candidate) {
-        const MonkeyResult replay = runSteps(actions, candidate);
-        return replay.failure && replay.failure->invariant == invariant;
-    };
-    std::vector<int> prefix(steps.begin(), steps.begin() + result.failedStep + 1);
-    // Most faults need only the last few steps: try short tails before the whole prefix.
-    for (std::size_t tail = 1; tail < prefix.size(); tail *= 4) {
-        const std::vector<int> candidate(prefix.end() - long(tail), prefix.end());
-        if (fails(candidate)) {
-            prefix = candidate;
-            break;
-        }
+QString summaryLine(std::uint64_t seed, const std::vector<MonkeyAction>& actions,
+                    const std::vector<int>& steps, const MonkeyResult& result) {
+    int failures = 0;
+    for (const FoundFailure& found : result.failures)
+        failures += 1 + found.repeats;
+    QString slowest = QStringLiteral("none");
+    if (result.slowestStep >= 0) {
+        const int step = steps[std::size_t(result.slowestStep)];
+        slowest = QStringLiteral("#") + QString::number(step) + QStringLiteral(" (") +
+                  actions.at(std::size_t(step)).describe().section(QLatin1Char(';'), 0, 0) +
+                  QStringLiteral(") ") + QString::number(result.slowestMs) + QStringLiteral(" ms");
     }
-    const std::vector<int> shortest = shrinkSteps(prefix, fails);
-    QStringList numbers;
-    for (int step : shortest)
-        numbers << QString::number(step);
-    lines << QStringLiteral("shortest reproducer (%1 steps; replay: monkey_run %2 %3 --only %4):")
-                 .arg(shortest.size())
-                 .arg(seed)
-                 .arg(steps.empty() ? 0 : *std::max_element(steps.begin(), steps.end()) + 1)
-                 .arg(numbers.join(QLatin1Char(',')));
-    for (int step : shortest)
-        lines << QStringLiteral("  #%1 %2").arg(step).arg(actions.at(std::size_t(step)).describe());
-    const MonkeyResult last = runSteps(actions, shortest);
-    if (last.failure)
-        lines << QStringLiteral("  -> %1: %2").arg(last.failure->invariant, last.failure->detail);
+    return QStringLiteral("monkey seed %1: %2 actions, %3 failures (%4 distinct), %5 log "
+                          "lines, slowest step %6")
+        .arg(QString::number(seed), QString::number(result.stepsRun), QString::number(failures),
+             QString::number(result.failures.size()), QString::number(result.logLines), slowest);
+}
+
+QString failureReport(std::uint64_t seed, const std::vector<MonkeyAction>& actions,
+                      const std::vector<int>& steps, const MonkeyResult& result,
+                      const MonkeyOptions& options) {
+    QStringList lines;
+    lines << summaryLine(seed, actions, steps, result);
+    for (std::size_t f = 0; f < result.failures.size(); ++f) {
+        const FoundFailure& found = result.failures[f];
+        const int failedAt = found.step >= 0 ? steps[std::size_t(found.step)] : -1;
+        lines << QStringLiteral("failure %1: \"%2\" at step %3 (and %4 later): %5")
+                     .arg(QString::number(f + 1), found.failure.invariant,
+                          QString::number(failedAt), QString::number(found.repeats),
+                          found.failure.detail);
+        if (found.step < 0 || f >= ShrunkFailures)
+            continue;
+        // Only a replay that fails the same way, at its last step, reproduces it: a
+        // shorter list that fails some other way is another fault.
+        const auto fails = [&](const std::vector<int>& candidate) {
+            const MonkeyResult replay = runSteps(actions, candidate, options, true);
+            return !replay.failures.empty() &&
+                   replay.failures.front().failure.sameAs(found.failure);
+        };
+        std::vector<int> prefix(steps.begin(), steps.begin() + found.step + 1);
+        // Most faults need only the last few steps: try short tails before the whole prefix.
+        for (std::size_t tail = 1; tail < prefix.size(); tail *= 4) {
+            const std::vector<int> candidate(prefix.end() - long(tail), prefix.end());
+            if (fails(candidate)) {
+                prefix = candidate;
+                break;
+            }
+        }
+        if (!fails(prefix)) {
+            lines << QStringLiteral("  (no replay fails the same way: it depends on the whole "
+                                    "run before it)");
+            continue;
+        }
+        const std::vector<int> shortest = shrinkSteps(prefix, fails);
+        QStringList numbers;
+        for (int step : shortest)
+            numbers << QString::number(step);
+        lines << QStringLiteral("  shortest reproducer (%1 steps; replay: monkey_run %2 %3 "
+                                "--only %4):")
+                     .arg(QString::number(shortest.size()), QString::number(seed),
+                          QString::number(steps.empty()
+                                              ? 0
+                                              : *std::max_element(steps.begin(), steps.end()) + 1),
+                          numbers.join(QLatin1Char(',')));
+        for (int step : shortest)
+            lines << QStringLiteral("    #") + QString::number(step) + QLatin1Char(' ') +
+                         actions.at(std::size_t(step)).describe();
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -11,20 +11,37 @@
 
 namespace reliability {
 
+struct FoundFailure {
+    MonkeyFailure failure;
+    int step = -1;   // index into the steps given; -1 at start-up
+    int repeats = 0; // later steps that failed the same way
+};
+
 struct MonkeyResult {
     int stepsRun = 0;
     int logLines = 0;
-    std::optional<MonkeyFailure> failure;
-    int failedStep = -1; // index into the steps given
+    std::vector<FoundFailure> failures; // each distinct failure once, in order found
+    int slowestStep = -1;               // index into the steps given
+    qint64 slowestMs = 0;
 };
 
-// Replays the given steps (indexes into `actions`) on a fresh window, stopping at the
-// first failure.
-MonkeyResult runSteps(const std::vector<MonkeyAction>& actions, const std::vector<int>& steps);
+// The options a seed's run starts with: the default generator in one run of four.
+MonkeyOptions optionsForSeed(std::uint64_t seed);
 
-// The report of a failed run: the seed, the failure and the shortest list of steps found
-// that still fails the same way.
+// Replays the given steps (indexes into `actions`) on a fresh window. A failure does
+// not end the run: the model takes the window's state and the run goes on.
+// `stopAtFirst` ends it there instead, for the shrinker's replays.
+MonkeyResult runSteps(const std::vector<MonkeyAction>& actions, const std::vector<int>& steps,
+                      const MonkeyOptions& options = {}, bool stopAtFirst = false);
+
+// "monkey seed 7: 2500 actions, 0 failures, slowest step #812 (Rebuild (mouse)) 41 ms"
+QString summaryLine(std::uint64_t seed, const std::vector<MonkeyAction>& actions,
+                    const std::vector<int>& steps, const MonkeyResult& result);
+
+// The report of a failed run: each distinct failure with the shortest list of steps
+// found that fails the same way.
 QString failureReport(std::uint64_t seed, const std::vector<MonkeyAction>& actions,
-                      const std::vector<int>& steps, const MonkeyResult& result);
+                      const std::vector<int>& steps, const MonkeyResult& result,
+                      const MonkeyOptions& options = {});
 
 } // namespace reliability

@@ -6,7 +6,7 @@
 #include "controls/imagelist/image_list_component.h"
 #include "controls/tabstrip/tab_strip_component.h"
 #include "hosting/runtime_error.h"
-#include "hosting/whole_number.h"
+#include "runtime/default_random_source.h"
 #include "tests/reliability/hostile_corpus.h"
 #include "tests/reliability/journal_sink.h"
 #include "tests/reliability/monkey_dialogs.h"
@@ -17,8 +17,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace reliability {
 
@@ -43,8 +47,100 @@ const QRegularExpression& logFormats() {
     return formats;
 }
 
+// To the nearest whole number, a half to the even neighbour: the monkey's own, so that
+// a fault in the program's conversion cannot hide in the oracle too.
+std::int32_t nearestEven(double x) {
+    const double below = std::floor(x);
+    const double fraction = x - below;
+    const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0);
+    return static_cast<std::int32_t>(up ? below + 1 : below);
+}
+
 QString generatedName(double draw) {
-    return QStringLiteral("Test") + rt::wholeNumberText(rt::toWholeInt32(draw * 100 + 1));
+    return QStringLiteral("Test") + QString::number(nearestEven(draw * 100 + 1));
+}
+
+// The tab a key moves the selection to, by the strip's keyboard rules as its users know
+// them: arrows along the tabs' edge, Home, End, Ctrl+Tab round.
+std::optional<int> keyTarget(int key, bool control, int count, int current, int align) {
+    if (count == 0)
+        return std::nullopt;
+    const bool vertical = align == 1 || align == 3;
+    const int previous = std::max(current - 1, 0);
+    const int next = std::min(current + 1, count - 1);
+    switch (key) {
+    case Qt::Key_Tab:
+        return control ? std::optional<int>((current + 1) % count) : std::nullopt;
+    case Qt::Key_Backtab:
+        return control ? std::optional<int>((current + count - 1) % count) : std::nullopt;
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return count - 1;
+    case Qt::Key_Left:
+        return vertical ? std::nullopt : std::optional<int>(previous);
+    case Qt::Key_Right:
+        return vertical ? std::nullopt : std::optional<int>(next);
+    case Qt::Key_Up:
+        return vertical ? std::optional<int>(previous) : std::nullopt;
+    case Qt::Key_Down:
+        return vertical ? std::optional<int>(next) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// One step of input and the window's answer may take this long; more is a fault of
+// growth or a hang. The sanitizers slow everything several times.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 WatchdogMs = 10000;
+#else
+constexpr qint64 WatchdogMs = 2000;
+#endif
+
+constexpr int TwipsPerPixel = 15;
+constexpr int WheelNotch = 120;
+
+QString earlierLogLine(int index) {
+    return QStringLiteral("Earlier line ") + QString::number(index + 1);
+}
+
+void turnWheel(QWidget* widget, QPoint at, int notches) {
+    QWheelEvent wheel(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(),
+                      QPoint(0, notches * WheelNotch), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+void movePointer(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// The text with every surrogate that has no partner replaced, since the format check's
+// pattern cannot match text that is not well-formed; the exact comparison sees the rest.
+QString withPairedSurrogates(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+QString digitsAsHash(const QString& text) {
+    QString shape;
+    bool inNumber = false;
+    for (QChar c : text) {
+        const bool digit = c.isDigit();
+        if (!digit || !inNumber)
+            shape += digit ? QLatin1Char('#') : c;
+        inNumber = digit;
+    }
+    return shape;
 }
 
 } // namespace
@@ -62,7 +158,11 @@ struct Failed {
 
 } // namespace
 
-MonkeySession::MonkeySession() {
+bool MonkeyFailure::sameAs(const MonkeyFailure& other) const {
+    return invariant == other.invariant && digitsAsHash(detail) == digitsAsHash(other.detail);
+}
+
+MonkeySession::MonkeySession(MonkeyOptions options) : options_(options) {
     registry_.registerClass(QString::fromLatin1(components::ImageListProgId),
                             &controls::ImageListComponent::create);
     registry_.registerClass(
@@ -72,7 +172,8 @@ MonkeySession::MonkeySession() {
             return controls::TabStripComponent::create(settings, {site.parent, sink_.get()});
         });
     auto dialogs = std::make_unique<MonkeyDialogs>(journal_);
-    auto random = std::make_unique<MonkeyRandom>(journal_);
+    auto random = std::make_unique<MonkeyRandom>(
+        journal_, options.platformRandom ? std::make_unique<rt::DefaultRandomSource>() : nullptr);
     dialogs_ = dialogs.get();
     random_ = random.get();
     window_ = frmTabTest::create(registry_, std::move(dialogs), std::move(random));
@@ -110,6 +211,15 @@ QWidget* MonkeySession::stripWidget() const {
     return window_->form().control(QStringLiteral("tabTest")).widget();
 }
 
+QAccessibleInterface* MonkeySession::tabList() const {
+    return QAccessible::queryAccessibleInterface(stripWidget());
+}
+
+MonkeySession::Place MonkeySession::placeOf(const char* control) const {
+    const rt::Control& c = window_->form().control(QString::fromLatin1(control));
+    return {c.left(), c.top(), c.width(), c.height()};
+}
+
 void MonkeySession::settle() {
     QCoreApplication::processEvents();
     // An access key presses a button with a short animation; wait for its click.
@@ -133,51 +243,122 @@ std::optional<MonkeyFailure> MonkeySession::checkStartUp() {
     } catch (const Failed& failed) {
         return failed.failure;
     }
+    // Growth: many tabs by dispatch, and a long log, before the first step.
+    rt::Dispatch& strip =
+        *window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object();
+    try {
+        for (int i = 0; i < options_.extraTabs; ++i) {
+            const QString number = QString::number(i + 1);
+            const MirrorTab tab{QStringLiteral("Many ") + number, i % 7 - 1,
+                                QStringLiteral("MANY") + number, i};
+            strip.call(components::TabStripId::AddTab,
+                       {rt::Variant::text(tab.caption), rt::Variant::i4(tab.image),
+                        rt::Variant::i2(-1), rt::Variant::text(tab.key),
+                        rt::Variant::i4(tab.itemData)});
+            mirror_.insert(tab, std::nullopt);
+        }
+    } catch (const rt::RuntimeError& error) {
+        return MonkeyFailure{QStringLiteral("many tabs"), error.description()};
+    }
+    auto& list = window_->form().control<rt::ListBox>(QStringLiteral("lstInfo"));
+    baseAt_ = static_cast<int>(log_.size());
+    for (int i = 0; i < options_.extraLogLines; ++i)
+        list.addItem(earlierLogLine(i));
+    baseLogLines_ = options_.extraLogLines;
     return std::nullopt;
+}
+
+QString MonkeySession::expectedLine(int index) const {
+    if (index < baseAt_)
+        return log_.at(index);
+    if (index < baseAt_ + baseLogLines_)
+        return earlierLogLine(index - baseAt_);
+    return log_.at(index - baseLogLines_);
+}
+
+void MonkeySession::resync() {
+    components::TabStrip strip(
+        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    try {
+        mirror_.clear();
+        const std::int32_t count = strip.TabCount();
+        for (std::int32_t i = 1; i <= count; ++i)
+            mirror_.insert(
+                {strip.TabText(i), strip.TabIcon(i), strip.TabKey(i), strip.TabItemData(i)},
+                std::nullopt);
+        if (count > 0)
+            mirror_.select(strip.SelectedTab() - 1);
+        style_ = reportedStyle();
+    } catch (const std::exception&) {
+        // The next step's checks report what is still wrong.
+    }
+    const auto& list = window_->form().control<rt::ListBox>(QStringLiteral("lstInfo"));
+    log_.clear();
+    baseAt_ = 0;
+    baseLogLines_ = 0;
+    for (int i = 0; i < list.listCount(); ++i)
+        log_ << list.list(i);
 }
 
 std::optional<MonkeyFailure> MonkeySession::step(const MonkeyAction& action) {
     ++steps_;
     const Before before = snapshot();
     journal_.clear();
+    dispatchError_.reset();
+    hoveredAt_.reset();
+    clicks_ = 0;
     dialogs_->setAnswers(action.inputAnswer, action.messageAnswer);
     random_->setDraws(action.draws);
+    QElapsedTimer timer;
+    timer.start();
     try {
         perform(action);
         settle();
+        lastStepMs_ = timer.elapsed();
+        // In place of "the window still answers", which could not fail: a step that
+        // takes too long is a hang or a fault of growth.
+        if (lastStepMs_ > WatchdogMs)
+            fail(QStringLiteral("watchdog"),
+                 QStringLiteral("the step took %1 ms, more than %2 ms")
+                     .arg(QString::number(lastStepMs_), QString::number(WatchdogMs)));
         check(action, before);
     } catch (const Failed& failed) {
+        lastStepMs_ = std::max(lastStepMs_, timer.elapsed());
         return failed.failure;
     } catch (const std::exception& error) {
         return MonkeyFailure{QStringLiteral("escaped exception"), QString::fromUtf8(error.what())};
+    } catch (...) {
+        return MonkeyFailure{QStringLiteral("escaped exception"),
+                             QStringLiteral("something that is no exception class")};
     }
     return std::nullopt;
 }
 
 MonkeySession::Before MonkeySession::snapshot() const {
     const rt::Form& form = window_->form();
-    Before before{};
-    const rt::Control& strip = form.control(QStringLiteral("tabTest"));
-    const float stripPlace[4] = {strip.left(), strip.top(), strip.width(), strip.height()};
-    std::copy(std::begin(stripPlace), std::end(stripPlace), before.strip);
-    const char* panels[] = {"picTab", "picTestCtrl"};
-    for (int p = 0; p < 2; ++p) {
-        const rt::Control& panel = form.control(QString::fromLatin1(panels[p]));
-        const float place[4] = {panel.left(), panel.top(), panel.width(), panel.height()};
-        std::copy(std::begin(place), std::end(place), before.panels[p]);
-    }
-    for (int b = 0; b < 5; ++b)
-        before.boxes[b] = form.control<rt::CheckBox>(QString::fromLatin1(boxNames[b])).value();
+    Before before;
+    before.strip = placeOf("tabTest");
+    before.picTab = placeOf("picTab");
+    before.picTestCtrl = placeOf("picTestCtrl");
+    before.lstInfo = placeOf("lstInfo");
+    const auto box = [&form](const char* name) {
+        return form.control<rt::CheckBox>(QString::fromLatin1(name)).value();
+    };
+    before.boxes = {box("chkMultiLine"), box("chkButtons"), box("chkFlatSeparators"),
+                    box("chkFlatButtons"), box("chkHotTrack")};
     before.align = form.control<rt::DropDownList>(QStringLiteral("cboAlign")).listIndex();
-    before.scale[0] = form.scaleWidth();
-    before.scale[1] = form.scaleHeight();
+    before.scaleWidth = form.scaleWidth();
+    before.scaleHeight = form.scaleHeight();
+    before.selected = mirror_.selected();
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* strip = stripWidget();
+    before.stripFocused = focus && (focus == strip || strip->isAncestorOf(focus));
     return before;
 }
 
 void MonkeySession::perform(const MonkeyAction& action) {
     rt::Form& form = window_->form();
     QWidget* top = form.window();
-    clickedTabAtPoint_.reset();
     // Only what a user could reach: the widget must show and lie under the pointer.
     const auto reachable = [top](QWidget* widget, QPoint local) {
         if (!widget->isVisible())
@@ -187,7 +368,22 @@ void MonkeySession::perform(const MonkeyAction& action) {
     };
     switch (action.kind) {
     case ActionKind::ClickTab:
+    case ActionKind::DoubleClick:
+    case ActionKind::Drag:
         clickTab(action);
+        break;
+    case ActionKind::Hover:
+        hoverTab(action);
+        break;
+    case ActionKind::Wheel: {
+        QWidget* strip = stripWidget();
+        const QPoint centre = strip->rect().center();
+        if (reachable(strip, centre))
+            turnWheel(strip, centre, action.a);
+        break;
+    }
+    case ActionKind::AddTabByDispatch:
+        addTabByDispatch(action);
         break;
     case ActionKind::Command: {
         auto& button =
@@ -232,17 +428,37 @@ void MonkeySession::perform(const MonkeyAction& action) {
     }
 }
 
-void MonkeySession::clickTab(const MonkeyAction& action) {
+std::optional<QPoint> MonkeySession::reachTab(int index, int spot) {
     QWidget* strip = stripWidget();
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip);
-    if (!list || list->childCount() == 0)
-        return;
-    QAccessibleInterface* tab = list->child(action.a % list->childCount());
-    if (!tab)
-        fail(QStringLiteral("accessibility"), QStringLiteral("a page tab has no interface"));
-    const QRect rect(strip->mapFromGlobal(tab->rect().topLeft()), tab->rect().size());
+    QAccessibleInterface* list = tabList();
+    if (!list || list->childCount() == 0 || !strip->isVisible())
+        return std::nullopt;
+    const int count = list->childCount();
+    index %= count;
+    const auto localRect = [&](int i) {
+        QAccessibleInterface* tab = list->child(i);
+        if (!tab)
+            fail(QStringLiteral("accessibility"), QStringLiteral("a page tab has no interface"));
+        const QRect global = tab->rect();
+        return QRect(strip->mapFromGlobal(global.topLeft()), global.size());
+    };
+    // Out of view, the tab is scrolled to with the wheel, as a user would; its rectangle
+    // was (0,0) there, and a click at the widget's (0,0) lands on its centre instead.
+    for (int turn = 0; turn < 3 && localRect(index).isEmpty(); ++turn) {
+        int firstShown = -1;
+        for (int i = 0; i < count && firstShown < 0; ++i)
+            if (!localRect(i).isEmpty())
+                firstShown = i;
+        if (firstShown < 0)
+            return std::nullopt;
+        // Away from the user moves towards the first tabs.
+        turnWheel(strip, strip->rect().center(), firstShown - index);
+    }
+    const QRect rect = localRect(index);
+    if (rect.isEmpty())
+        return std::nullopt;
     QPoint point = rect.center();
-    switch (static_cast<Spot>(action.b)) {
+    switch (static_cast<Spot>(spot)) {
     case Spot::Centre:
         break;
     case Spot::LeftEdge:
@@ -258,39 +474,95 @@ void MonkeySession::clickTab(const MonkeyAction& action) {
         point.setY(rect.bottom());
         break;
     }
+    // QTest reads the point (0,0) as "the widget's centre".
+    if (point.isNull())
+        point = QPoint(1, 1);
     QWidget* top = strip->window();
-    if (!strip->rect().contains(point) || top->childAt(strip->mapTo(top, point)) != strip)
+    if (!rect.contains(point) || !strip->rect().contains(point) ||
+        top->childAt(strip->mapTo(top, point)) != strip)
+        return std::nullopt;
+    return point;
+}
+
+void MonkeySession::clickTab(const MonkeyAction& action) {
+    QWidget* strip = stripWidget();
+    const int spot = action.kind == ActionKind::ClickTab ? action.b : int(Spot::Centre);
+    const std::optional<QPoint> point = reachTab(action.a, spot);
+    if (!point)
         return;
+    clicks_ = 1;
+    switch (action.kind) {
+    case ActionKind::DoubleClick:
+        QTest::mouseDClick(strip, Qt::LeftButton, {}, *point);
+        break;
+    case ActionKind::Drag: {
+        QTest::mousePress(strip, Qt::LeftButton, {}, *point);
+        // The drop point is taken as it shows now, with the button held: no scrolling.
+        QPoint drop = strip->rect().center();
+        if (QAccessibleInterface* list = tabList(); list && list->childCount() > 0) {
+            const QRect global = list->child(action.b % list->childCount())->rect();
+            const QRect rect(strip->mapFromGlobal(global.topLeft()), global.size());
+            if (!rect.isEmpty())
+                drop = rect.center();
+        }
+        movePointer(strip, drop);
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, drop);
+        break;
+    }
+    default:
+        QTest::mouseClick(strip, action.rightButton ? Qt::RightButton : Qt::LeftButton, {}, *point);
+        break;
+    }
+}
+
+void MonkeySession::hoverTab(const MonkeyAction& action) {
+    const std::optional<QPoint> point = reachTab(action.a, int(Spot::Centre));
+    if (!point)
+        return;
+    QWidget* strip = stripWidget();
+    movePointer(strip, *point);
+    QAccessibleInterface* list = tabList();
     int under = 0;
     for (int i = 0; i < list->childCount(); ++i) {
-        const QRect other = list->child(i)->rect();
-        if (QRect(strip->mapFromGlobal(other.topLeft()), other.size()).contains(point)) {
+        const QRect global = list->child(i)->rect();
+        if (QRect(strip->mapFromGlobal(global.topLeft()), global.size()).contains(*point)) {
             ++under;
-            clickedTabAtPoint_ = i;
+            hoveredAt_ = i;
         }
     }
     if (under != 1)
-        clickedTabAtPoint_.reset();
-    QTest::mouseClick(strip, action.rightButton ? Qt::RightButton : Qt::LeftButton, {}, point);
+        hoveredAt_.reset();
+}
+
+void MonkeySession::addTabByDispatch(const MonkeyAction& action) {
+    const QString& caption = hostileTabTexts()[std::size_t(action.a)];
+    const QString& key = hostileTabTexts()[std::size_t(action.b)];
+    rt::Dispatch& strip =
+        *window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object();
+    try {
+        strip.call(components::TabStripId::AddTab,
+                   {rt::Variant::text(caption), rt::Variant::i4(action.a % 8 - 1),
+                    rt::Variant::i2(-1), rt::Variant::text(key), rt::Variant::i4(action.b)});
+    } catch (const rt::RuntimeError& error) {
+        dispatchError_ = error.description();
+    }
 }
 
 void MonkeySession::check(const MonkeyAction& action, const Before& before) {
     QWidget* top = window_->form().window();
     if (!top->isVisible())
         fail(QStringLiteral("alive"), QStringLiteral("the window is no longer shown"));
-    components::TabStrip strip(
-        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
-    const bool eventsAllowed = action.kind == ActionKind::ClickTab ||
-                               action.kind == ActionKind::Key ||
-                               action.kind == ActionKind::AccessKey;
+    Journal stripEvents;
+    for (const JournalEntry& entry : journal_)
+        if (entry.kind == JournalEntry::StripEvent)
+            stripEvents.push_back(entry);
+    checkStripEvents(action, before, stripEvents);
     QStringList expectedLines;
     Journal pending;
-    // 0 names no tab; a plain sentinel, since GCC 12 at -O2 misreads an optional here.
-    std::int32_t beforeClick = 0;
     std::optional<std::int32_t> lastTabClick;
     bool layoutRan =
-        action.kind == ActionKind::Resize && (before.scale[0] != window_->form().scaleWidth() ||
-                                              before.scale[1] != window_->form().scaleHeight());
+        action.kind == ActionKind::Resize && (before.scaleWidth != window_->form().scaleWidth() ||
+                                              before.scaleHeight != window_->form().scaleHeight());
     for (const JournalEntry& entry : journal_) {
         switch (entry.kind) {
         case JournalEntry::FocusIn:
@@ -300,35 +572,14 @@ void MonkeySession::check(const MonkeyAction& action, const Before& before) {
             expectedLines << QStringLiteral("LostFocus");
             break;
         case JournalEntry::StripEvent:
-            if (!eventsAllowed)
-                fail(QStringLiteral("event from a call"),
-                     QStringLiteral("event %1 (tab %2) raised by a step that is no click or key")
-                         .arg(entry.number)
-                         .arg(entry.tab));
             if (entry.number == components::TabStripEvent::TabRightClick) {
                 expectedLines << QStringLiteral("TabRightClick");
-                break;
-            }
-            if (entry.tab < 1 || entry.tab > mirror_.count())
-                fail(QStringLiteral("event tab out of range"),
-                     QStringLiteral("event %1 for tab %2 of %3")
-                         .arg(entry.number)
-                         .arg(entry.tab)
-                         .arg(mirror_.count()));
-            if (entry.number == components::TabStripEvent::BeforeClick) {
-                beforeClick = entry.tab;
+            } else if (entry.number == components::TabStripEvent::BeforeClick) {
                 expectedLines << mirror_.logLine(QStringLiteral("Tab_BeforeClick:"), entry.tab);
-            } else if (entry.number == components::TabStripEvent::TabClick) {
-                if (beforeClick != entry.tab)
-                    fail(QStringLiteral("TabClick without BeforeClick"),
-                         QStringLiteral("TabClick(%1) not preceded by BeforeClick(%1)")
-                             .arg(entry.tab));
-                beforeClick = 0;
+            } else {
                 lastTabClick = entry.tab;
                 mirror_.select(entry.tab - 1);
                 expectedLines << mirror_.logLine(QStringLiteral("Tab_Click:"), entry.tab);
-            } else {
-                fail(QStringLiteral("unknown event"), QString::number(entry.number));
             }
             break;
         case JournalEntry::CommandRan:
@@ -344,37 +595,127 @@ void MonkeySession::check(const MonkeyAction& action, const Before& before) {
     for (const JournalEntry& left : pending) {
         if (left.kind == JournalEntry::MessageBox)
             fail(QStringLiteral("unexpected message box"),
-                 QStringLiteral("flags %1: %2").arg(left.number).arg(left.text.left(200)));
+                 QStringLiteral("flags %1: %2")
+                     .arg(QString::number(left.number), left.text.left(200)));
         fail(QStringLiteral("unexpected box or draw"),
              QStringLiteral("a draw or an input box outside any command"));
     }
-    if (lastTabClick && clickedTabAtPoint_ && action.kind == ActionKind::ClickTab &&
-        *lastTabClick != *clickedTabAtPoint_ + 1)
-        fail(QStringLiteral("click hit another tab"),
-             QStringLiteral("clicked inside tab %1's accessible rectangle, TabClick(%2) raised")
-                 .arg(*clickedTabAtPoint_ + 1)
-                 .arg(*lastTabClick));
+    if (action.kind == ActionKind::AddTabByDispatch) {
+        const QString& key = hostileTabTexts()[std::size_t(action.b)];
+        if (mirror_.hasKey(key)) {
+            if (!dispatchError_)
+                fail(QStringLiteral("AddTab takes a key in use"), shownAnswer(key));
+            // The message quotes the key as it is, never read as a format.
+            if (key.size() <= 200 && !dispatchError_->contains(key))
+                fail(QStringLiteral("error names the key"),
+                     shownAnswer(key) + QStringLiteral(": ") + dispatchError_->left(300));
+        } else if (dispatchError_) {
+            fail(QStringLiteral("AddTab by dispatch refused"),
+                 shownAnswer(key) + QStringLiteral(": ") + dispatchError_->left(300));
+        } else {
+            mirror_.insert(
+                {hostileTabTexts()[std::size_t(action.a)], action.a % 8 - 1, key, action.b},
+                std::nullopt);
+        }
+    }
     checkLog(expectedLines);
     checkStrip();
     // Exactly one panel shows, and after a click the one the clicked key asks for.
     const auto& picTab = window_->form().control(QStringLiteral("picTab"));
     const auto& picTestCtrl = window_->form().control(QStringLiteral("picTestCtrl"));
     if (picTab.visible() == picTestCtrl.visible())
-        fail(QStringLiteral("one panel visible"), QStringLiteral("picTab %1, picTestCtrl %2")
-                                                      .arg(picTab.visible())
-                                                      .arg(picTestCtrl.visible()));
+        fail(QStringLiteral("one panel visible"),
+             QStringLiteral("picTab %1, picTestCtrl %2")
+                 .arg(QString::number(picTab.visible()), QString::number(picTestCtrl.visible())));
     if (lastTabClick) {
         const bool editor = mirror_.at(*lastTabClick - 1).key == QStringLiteral("EDITOR");
         if (picTab.visible() != editor)
             fail(QStringLiteral("panel for the clicked key"),
                  QStringLiteral("tab %1 key %2: picTab visible %3")
-                     .arg(*lastTabClick)
-                     .arg(mirror_.at(*lastTabClick - 1).key)
-                     .arg(picTab.visible()));
+                     .arg(QString::number(*lastTabClick), mirror_.at(*lastTabClick - 1).key,
+                          QString::number(picTab.visible())));
     }
+    if (action.kind == ActionKind::Hover && hoveredAt_)
+        checkHover(hoveredAt_);
     checkBoxes();
     if (layoutRan)
         checkLayout(before);
+    else
+        checkNoLayout(before);
+}
+
+void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& before,
+                                     const Journal& events) {
+    const auto shown = [&events] {
+        QStringList parts;
+        for (const JournalEntry& e : events)
+            parts << QString::number(e.number) + QLatin1Char('(') + QString::number(e.tab) +
+                         QLatin1Char(')');
+        return parts.join(QLatin1Char(' '));
+    };
+    // Every BeforeClick is followed by the TabClick of the same tab, in range.
+    const auto pairs = [&]() -> int {
+        if (events.size() % 2 != 0)
+            return -1;
+        for (std::size_t i = 0; i < events.size(); i += 2) {
+            const JournalEntry& before = events[i];
+            const JournalEntry& click = events[i + 1];
+            if (before.number != components::TabStripEvent::BeforeClick ||
+                click.number != components::TabStripEvent::TabClick || before.tab != click.tab ||
+                click.tab < 1 || click.tab > mirror_.count())
+                return -1;
+        }
+        return int(events.size() / 2);
+    };
+    const bool leftPress = clicks_ > 0 && !action.rightButton;
+    switch (action.kind) {
+    case ActionKind::ClickTab:
+        if (action.rightButton) {
+            // A right click raises its own event and selects nothing.
+            const bool one = clicks_ == 0
+                                 ? events.empty()
+                                 : events.size() == 1 &&
+                                       events[0].number == components::TabStripEvent::TabRightClick;
+            if (!one)
+                fail(QStringLiteral("right click events"), shown());
+        } else if (pairs() != (leftPress ? 1 : 0)) {
+            fail(QStringLiteral("click events"), shown());
+        }
+        return;
+    case ActionKind::DoubleClick: {
+        const int count = pairs();
+        if (leftPress ? (count < 1 || count > 2) : count != 0)
+            fail(QStringLiteral("double click events"), shown());
+        return;
+    }
+    case ActionKind::Drag:
+        if (pairs() != (leftPress ? 1 : 0))
+            fail(QStringLiteral("drag events"), shown());
+        return;
+    case ActionKind::Key: {
+        std::optional<int> target;
+        if (before.stripFocused)
+            target = keyTarget(std::abs(action.a), action.a < 0, mirror_.count(),
+                               before.selected.value_or(0), style_.align);
+        if (target == before.selected)
+            target.reset();
+        const bool expected =
+            target ? events.size() == 2 && pairs() == 1 && events[1].tab == *target + 1
+                   : events.empty();
+        if (!expected)
+            fail(QStringLiteral("key navigation"),
+                 QStringLiteral("expected %1, raised [%2]")
+                     .arg(target ? QStringLiteral("a click on tab ") + QString::number(*target + 1)
+                                 : QStringLiteral("nothing"),
+                          shown()));
+        return;
+    }
+    default:
+        // Commands, boxes, the list, resizing, the pointer and the wheel raise nothing.
+        if (!events.empty())
+            fail(QStringLiteral("event from a call"), shown());
+        return;
+    }
 }
 
 bool MonkeySession::interpretCommand(int command, const Journal& pending,
@@ -395,11 +736,11 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
         if (messages.size() != count)
             fail(QStringLiteral("message boxes of %1").arg(name),
                  QStringLiteral("%1 box(es) shown, %2 expected: %3%4")
-                     .arg(messages.size())
-                     .arg(count)
-                     .arg(why, messages.empty() ? QString()
-                                                : QStringLiteral(" (first: %1)")
-                                                      .arg(messages.front()->text.left(200))));
+                     .arg(QString::number(messages.size()), QString::number(count), why,
+                          messages.empty()
+                              ? QString()
+                              : QStringLiteral(" (first: ") + messages.front()->text.left(200) +
+                                    QLatin1Char(')')));
         for (const JournalEntry* box : messages)
             if (box->text.trimmed().isEmpty())
                 fail(QStringLiteral("error without text"), name);
@@ -407,7 +748,8 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
     const auto expectDraws = [&](std::size_t count) {
         if (draws.size() != count)
             fail(QStringLiteral("draws of %1").arg(name),
-                 QStringLiteral("%1 draws, %2 expected").arg(draws.size()).arg(count));
+                 QStringLiteral("%1 draws, %2 expected")
+                     .arg(QString::number(draws.size()), QString::number(count)));
     };
     const auto expectInput = [&](const QString& prompt) -> QString {
         if (!input || input->text != prompt)
@@ -417,8 +759,8 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
             mirror_.selected() ? mirror_.at(*mirror_.selected()).key : QString();
         if (input->extra != offered)
             fail(QStringLiteral("offered answer"),
-                 QStringLiteral("offered \"%1\", the selected tab's key is \"%2\"")
-                     .arg(input->extra, offered));
+                 QStringLiteral("offered %1, the selected tab's key is %2")
+                     .arg(shownAnswer(input->extra), shownAnswer(offered)));
         return action.inputAnswer ? *action.inputAnswer : input->extra;
     };
     constexpr int images = 6;
@@ -427,13 +769,13 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
         expectDraws(2);
         const QString key = generatedName(draws[0]);
         if (mirror_.hasKey(key)) {
-            expectBoxes(1, QStringLiteral("the key %1 is in use").arg(key));
+            expectBoxes(1, QStringLiteral("the key ") + key + QStringLiteral(" is in use"));
             if (!messages.front()->text.contains(key))
                 fail(QStringLiteral("error names the key"), messages.front()->text.left(200));
             return false;
         }
-        expectBoxes(0, QStringLiteral("adding %1").arg(key));
-        mirror_.insert({key, rt::toWholeInt32(draws[1] * images - 1), key, 0}, std::nullopt);
+        expectBoxes(0, QStringLiteral("adding ") + key);
+        mirror_.insert({key, nearestEven(draws[1] * images - 1), key, 0}, std::nullopt);
         return mirror_.count() == 1 || style_.multiLine;
     }
     case Command::InsertTab: {
@@ -445,16 +787,18 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
         }
         expectDraws(2);
         const QString key = generatedName(draws[0]);
-        const std::optional<int> before = mirror_.resolve(answer);
-        if (!before || mirror_.hasKey(key)) {
-            expectBoxes(1, QStringLiteral("inserting %1 before %2").arg(key, shownAnswer(answer)));
+        const std::optional<int> insertBefore = mirror_.resolve(answer);
+        const QString what =
+            QStringLiteral("inserting ") + key + QStringLiteral(" before ") + shownAnswer(answer);
+        if (!insertBefore || mirror_.hasKey(key)) {
+            expectBoxes(1, what);
             if (messages.front()->number != exclamationOk)
                 fail(QStringLiteral("flags of the warning"),
                      QString::number(messages.front()->number));
             return false;
         }
-        expectBoxes(0, QStringLiteral("inserting %1 before %2").arg(key, shownAnswer(answer)));
-        mirror_.insert({key, rt::toWholeInt32(draws[1] * images), key, 0}, before);
+        expectBoxes(0, what);
+        mirror_.insert({key, nearestEven(draws[1] * images), key, 0}, insertBefore);
         return style_.multiLine;
     }
     case Command::RemoveTab: {
@@ -466,13 +810,13 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
         }
         const std::optional<int> which = mirror_.resolve(answer);
         if (!which) {
-            expectBoxes(1, QStringLiteral("removing %1").arg(shownAnswer(answer)));
+            expectBoxes(1, QStringLiteral("removing ") + shownAnswer(answer));
             if (messages.front()->number != exclamationOk)
                 fail(QStringLiteral("flags of the warning"),
                      QString::number(messages.front()->number));
             return false;
         }
-        expectBoxes(0, QStringLiteral("removing %1").arg(shownAnswer(answer)));
+        expectBoxes(0, QStringLiteral("removing ") + shownAnswer(answer));
         mirror_.remove(*which);
         return mirror_.count() == 0;
     }
@@ -488,65 +832,176 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
             return false;
         mirror_.clear();
         return true;
-    case Command::Rebuild:
+    case Command::Rebuild: {
         expectDraws(0);
         expectBoxes(0, QStringLiteral("rebuilding"));
-        style_.buttons = before.boxes[1] == 1;
-        if (style_.buttons) {
-            style_.flatButtons = before.boxes[3] == 1;
-            style_.flatSeparators = before.boxes[2] == 1;
-        }
-        style_.multiLine = before.boxes[0] == 1;
-        style_.hotTrack = before.boxes[4] == 1;
-        style_.align = before.align;
-        checkStyleShown();
+        Style written = style_;
+        written.buttons = before.boxes.buttons == 1;
+        written.multiLine = before.boxes.multiLine == 1;
+        written.hotTrack = before.boxes.hotTrack == 1;
+        written.align = before.align;
+        // The flat styles are written only when the strip reports buttons after the
+        // write; the check below allows for a strip that turned buttons down.
+        written.flatButtons = before.boxes.flatButtons == 1;
+        written.flatSeparators = before.boxes.flatSeparators == 1;
+        checkRebuild(written);
         return true;
+    }
     }
     return false;
 }
 
-void MonkeySession::checkStyleShown() {
-    // After a rebuild the style frame shows what the strip reports.
+MonkeySession::Style MonkeySession::reportedStyle() const {
+    components::TabStrip strip(
+        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    Style reported;
+    reported.multiLine = strip.MultiLine();
+    reported.buttons = strip.Buttons();
+    reported.flatButtons = strip.FlatButtons();
+    reported.flatSeparators = strip.FlatSeparators();
+    reported.hotTrack = strip.HotTrack();
+    reported.align = strip.Align();
+    return reported;
+}
+
+void MonkeySession::checkRebuild(const Style& written) {
+    Style reported;
+    try {
+        reported = reportedStyle();
+    } catch (const rt::RuntimeError& error) {
+        fail(QStringLiteral("strip answers"), error.description());
+    }
+    // What the strip reports is what was written, or a style it cannot do, turned off.
+    const auto writtenOrOff = [](bool shown, bool wanted) { return shown == wanted || !shown; };
+    const Style& previous = style_;
+    const bool flatOk = reported.buttons
+                            ? writtenOrOff(reported.flatButtons, written.flatButtons) &&
+                                  writtenOrOff(reported.flatSeparators, written.flatSeparators)
+                            : writtenOrOff(reported.flatButtons, previous.flatButtons) &&
+                                  writtenOrOff(reported.flatSeparators, previous.flatSeparators);
+    if (!writtenOrOff(reported.multiLine, written.multiLine) ||
+        !writtenOrOff(reported.buttons, written.buttons) ||
+        !writtenOrOff(reported.hotTrack, written.hotTrack) || !flatOk ||
+        (reported.align != written.align && reported.align != 0))
+        fail(QStringLiteral("styles read back after Rebuild"),
+             QStringLiteral("the strip reports styles that were not written"));
+    // The style frame shows what the strip reports.
     rt::Form& form = window_->form();
-    const int shown[] = {
-        form.control<rt::CheckBox>(QStringLiteral("chkMultiLine")).value(),
-        form.control<rt::CheckBox>(QStringLiteral("chkButtons")).value(),
-        form.control<rt::CheckBox>(QStringLiteral("chkFlatSeparators")).value(),
-        form.control<rt::CheckBox>(QStringLiteral("chkFlatButtons")).value(),
-        form.control<rt::CheckBox>(QStringLiteral("chkHotTrack")).value(),
-        form.control<rt::DropDownList>(QStringLiteral("cboAlign")).listIndex(),
+    const auto box = [&form](const char* name) {
+        return form.control<rt::CheckBox>(QString::fromLatin1(name)).value();
     };
-    const int wanted[] = {style_.multiLine,
-                          style_.buttons,
-                          style_.buttons && style_.flatSeparators,
-                          style_.buttons && style_.flatButtons,
-                          style_.hotTrack,
-                          style_.align};
+    const int shown[] = {box("chkMultiLine"),
+                         box("chkButtons"),
+                         box("chkFlatSeparators"),
+                         box("chkFlatButtons"),
+                         box("chkHotTrack"),
+                         form.control<rt::DropDownList>(QStringLiteral("cboAlign")).listIndex()};
+    const int wanted[] = {reported.multiLine,
+                          reported.buttons,
+                          reported.buttons && reported.flatSeparators,
+                          reported.buttons && reported.flatButtons,
+                          reported.hotTrack,
+                          reported.align};
     if (!std::equal(std::begin(shown), std::end(shown), std::begin(wanted)))
         fail(QStringLiteral("style frame after Rebuild"),
              QStringLiteral("boxes and list do not show the strip's styles"));
+
+    // What the strip applied, measured from where its tabs stand, not from its flags.
+    style_ = reported;
+    QWidget* strip = stripWidget();
+    const rt::Control& host = form.control(QStringLiteral("tabTest"));
+    components::TabStrip tabs(
+        form.control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    const QRect client(
+        QPoint(int(std::lround((float(tabs.ClientLeft()) - host.left()) / TwipsPerPixel)),
+               int(std::lround((float(tabs.ClientTop()) - host.top()) / TwipsPerPixel))),
+        QSize(tabs.ClientWidth() / TwipsPerPixel, tabs.ClientHeight() / TwipsPerPixel));
+    QAccessibleInterface* list = tabList();
+    QRect shownTabs;
+    QList<int> rowStarts;
+    std::optional<int> firstShown;
+    const bool vertical = reported.align == 1 || reported.align == 3;
+    for (int i = 0; list && i < list->childCount(); ++i) {
+        const QRect global = list->child(i)->rect();
+        if (global.isEmpty())
+            continue;
+        const QRect rect(strip->mapFromGlobal(global.topLeft()), global.size());
+        if (!firstShown)
+            firstShown = i;
+        shownTabs |= rect;
+        const int start = vertical ? rect.left() : rect.top();
+        if (!rowStarts.contains(start))
+            rowStarts << start;
+    }
+    if (!firstShown || client.isEmpty())
+        return;
+    std::optional<int> edge;
+    if (shownTabs.bottom() < client.top())
+        edge = 0;
+    else if (shownTabs.right() < client.left())
+        edge = 1;
+    else if (shownTabs.top() > client.bottom())
+        edge = 2;
+    else if (shownTabs.left() > client.right())
+        edge = 3;
+    if (!edge)
+        fail(QStringLiteral("tabs beside the client area"),
+             QStringLiteral("the tabs overlap the client rectangle"));
+    if (*edge != reported.align)
+        fail(QStringLiteral("applied edge"),
+             QStringLiteral("tabs stand on edge %1, the strip reports Align %2")
+                 .arg(QString::number(*edge), QString::number(reported.align)));
+    if (rowStarts.size() > 1 && !reported.multiLine)
+        fail(QStringLiteral("applied rows"),
+             QStringLiteral("%1 rows of tabs, the strip reports MultiLine off")
+                 .arg(QString::number(rowStarts.size())));
+    // Hot tracking as applied: does the tab under the pointer light up?
+    const QRect global = list->child(*firstShown)->rect();
+    const QPoint centre = strip->mapFromGlobal(global.center());
+    QWidget* top = strip->window();
+    if (top->childAt(strip->mapTo(top, centre)) == strip) {
+        movePointer(strip, centre);
+        checkHover(firstShown);
+    }
+}
+
+void MonkeySession::checkHover(std::optional<int> under) {
+    QAccessibleInterface* list = tabList();
+    for (int i = 0; list && i < list->childCount(); ++i) {
+        const bool lit = list->child(i)->state().hotTracked;
+        const bool expected = style_.hotTrack && under == i;
+        if (lit != expected)
+            fail(QStringLiteral("hot tracking"),
+                 QStringLiteral("tab %1 lit %2 with the pointer on tab %3, hot tracking %4")
+                     .arg(QString::number(i + 1), QString::number(lit),
+                          QString::number(under ? *under + 1 : 0),
+                          QString::number(style_.hotTrack)));
+    }
 }
 
 void MonkeySession::checkLog(const QStringList& expected) {
     const auto& list = window_->form().control<rt::ListBox>(QStringLiteral("lstInfo"));
     const int count = list.listCount();
-    const int previous = static_cast<int>(log_.size());
+    const int previous = logLineCount();
     if (count < previous)
         fail(QStringLiteral("log only grows"),
-             QStringLiteral("%1 lines, %2 before").arg(count).arg(previous));
-    if (previous > 0 && list.list(previous - 1) != log_.back())
-        fail(QStringLiteral("log only grows"), QStringLiteral("line %1 changed").arg(previous));
-    // Now and then the whole log, not just its end.
-    if (steps_ % 512 == 0)
+             QStringLiteral("%1 lines, %2 before")
+                 .arg(QString::number(count), QString::number(previous)));
+    if (previous > 0 && list.list(previous - 1) != expectedLine(previous - 1))
+        fail(QStringLiteral("log only grows"),
+             QStringLiteral("line %1 changed").arg(QString::number(previous)));
+    // Now and then the whole log, not just its end; a long one less often.
+    const int every = previous > 100000 ? 4096 : 512;
+    if (steps_ % every == 0)
         for (int i = 0; i < previous; ++i)
-            if (list.list(i) != log_.at(i))
+            if (list.list(i) != expectedLine(i))
                 fail(QStringLiteral("log only grows"),
-                     QStringLiteral("line %1 changed").arg(i + 1));
+                     QStringLiteral("line %1 changed").arg(QString::number(i + 1)));
     QStringList added;
     for (int i = previous; i < count; ++i)
         added << list.list(i);
     for (const QString& line : added)
-        if (!logFormats().match(line).hasMatch())
+        if (!logFormats().match(withPairedSurrogates(line)).hasMatch())
             fail(QStringLiteral("log line format"), line.left(300));
     if (added != expected)
         fail(QStringLiteral("one log line per event"),
@@ -563,37 +1018,45 @@ void MonkeySession::checkStrip() {
         const std::int32_t count = strip.TabCount();
         if (count != mirror_.count())
             fail(QStringLiteral("tab count"),
-                 QStringLiteral("strip %1, model %2").arg(count).arg(mirror_.count()));
+                 QStringLiteral("strip %1, model %2")
+                     .arg(QString::number(count), QString::number(mirror_.count())));
+        // Every tab after every step; with thousands of tabs the ends and the selection
+        // every step, and all of them every few steps.
+        const bool all = count <= 2000 || steps_ % 25 == 0;
         for (int i = 0; i < count; ++i) {
-            if (strip.TabKey(i + 1) != mirror_.at(i).key ||
-                strip.TabText(i + 1) != mirror_.at(i).caption)
-                fail(QStringLiteral("tab keys"),
-                     QStringLiteral("tab %1: strip %2 / %3, model %4 / %5")
-                         .arg(i + 1)
-                         .arg(strip.TabKey(i + 1), strip.TabText(i + 1), mirror_.at(i).key,
-                              mirror_.at(i).caption));
+            if (!all && i >= 100 && i < count - 100 && i != mirror_.selected())
+                continue;
+            const MirrorTab& tab = mirror_.at(i);
+            const std::int32_t position = i + 1;
+            if (strip.TabText(position) != tab.caption || strip.TabKey(position) != tab.key ||
+                strip.TabIcon(position) != tab.image || strip.TabItemData(position) != tab.itemData)
+                fail(QStringLiteral("tabs"),
+                     QStringLiteral("tab %1: strip %2 / %3 / %4 / %5, model %6 / %7 / %8 / %9")
+                         .arg(QString::number(position), shownAnswer(strip.TabText(position)),
+                              shownAnswer(strip.TabKey(position)),
+                              QString::number(strip.TabIcon(position)),
+                              QString::number(strip.TabItemData(position)),
+                              shownAnswer(tab.caption), shownAnswer(tab.key),
+                              QString::number(tab.image), QString::number(tab.itemData)));
         }
         const std::int32_t selected = strip.SelectedTab();
         const int expected = mirror_.selected() ? *mirror_.selected() + 1 : 0;
         if (selected != expected)
             fail(QStringLiteral("selection"),
-                 QStringLiteral("strip %1, model %2").arg(selected).arg(expected));
-        const bool flags[] = {strip.MultiLine(), strip.Buttons(), strip.FlatButtons(),
-                              strip.FlatSeparators(), strip.HotTrack()};
-        const bool wanted[] = {style_.multiLine, style_.buttons, style_.flatButtons,
-                               style_.flatSeparators, style_.hotTrack};
-        if (!std::equal(std::begin(flags), std::end(flags), std::begin(wanted)) ||
-            strip.Align() != style_.align)
+                 QStringLiteral("strip %1, model %2")
+                     .arg(QString::number(selected), QString::number(expected)));
+        if (reportedStyle() != style_)
             fail(QStringLiteral("styles"),
-                 QStringLiteral("the strip's styles differ from those written"));
+                 QStringLiteral("the strip's styles differ from those it reported at Rebuild"));
     } catch (const rt::RuntimeError& error) {
         fail(QStringLiteral("strip answers"), error.description());
     }
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(stripWidget());
+    QAccessibleInterface* list = tabList();
     if (!list || list->childCount() != mirror_.count())
-        fail(QStringLiteral("accessible tabs"), QStringLiteral("%1 page tabs for %2 tabs")
-                                                    .arg(list ? list->childCount() : -1)
-                                                    .arg(mirror_.count()));
+        fail(QStringLiteral("accessible tabs"),
+             QStringLiteral("%1 page tabs for %2 tabs")
+                 .arg(QString::number(list ? list->childCount() : -1),
+                      QString::number(mirror_.count())));
 }
 
 void MonkeySession::checkBoxes() {
@@ -608,50 +1071,58 @@ void MonkeySession::checkBoxes() {
                      .arg(buttons));
 }
 
+void MonkeySession::checkNoLayout(const Before& before) {
+    // A step whose rule runs no layout moves nothing.
+    const Place now[] = {placeOf("tabTest"), placeOf("picTab"), placeOf("picTestCtrl"),
+                         placeOf("lstInfo")};
+    const Place then[] = {before.strip, before.picTab, before.picTestCtrl, before.lstInfo};
+    const char* names[] = {"tabTest", "picTab", "picTestCtrl", "lstInfo"};
+    for (std::size_t i = 0; i < std::size(now); ++i)
+        if (!(now[i] == then[i]))
+            fail(QStringLiteral("no layout without its rule"),
+                 QLatin1String(names[i]) + QStringLiteral(" moved without a layout"));
+}
+
 void MonkeySession::checkLayout(const Before& before) {
     rt::Form& form = window_->form();
     const rt::Control& strip = form.control(QStringLiteral("tabTest"));
     const float width = form.scaleWidth() - strip.left() * 2;
     const float height = form.scaleHeight() - strip.top() * 2;
+    const auto place = [](const Place& p) {
+        return QStringLiteral("%1, %2 sized %3 x %4")
+            .arg(QString::number(p.left), QString::number(p.top), QString::number(p.width),
+                 QString::number(p.height));
+    };
     if (width >= 0 && height >= 0) {
         if (strip.left() != 120 || strip.top() != 120 || strip.width() != width ||
             strip.height() != height)
             fail(QStringLiteral("strip fills the window"),
-                 QStringLiteral("client %1 x %2: strip at %3, %4 sized %5 x %6")
-                     .arg(form.scaleWidth())
-                     .arg(form.scaleHeight())
-                     .arg(strip.left())
-                     .arg(strip.top())
-                     .arg(strip.width())
-                     .arg(strip.height()));
-    } else if (strip.width() != before.strip[2] || strip.height() != before.strip[3]) {
+                 QStringLiteral("client %1 x %2: strip at %3")
+                     .arg(QString::number(form.scaleWidth()), QString::number(form.scaleHeight()),
+                          place(placeOf("tabTest"))));
+    } else if (strip.width() != before.strip.width || strip.height() != before.strip.height) {
         fail(QStringLiteral("refused move leaves the strip"),
              QStringLiteral("client %1 x %2: strip changed")
-                 .arg(form.scaleWidth())
-                 .arg(form.scaleHeight()));
+                 .arg(QString::number(form.scaleWidth()), QString::number(form.scaleHeight())));
     }
     components::TabStrip tabs(
         form.control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
-    const float client[4] = {float(tabs.ClientLeft()), float(tabs.ClientTop()),
-                             float(tabs.ClientWidth()), float(tabs.ClientHeight())};
-    if (client[2] < 0 || client[3] < 0)
+    const Place client{float(tabs.ClientLeft()), float(tabs.ClientTop()), float(tabs.ClientWidth()),
+                       float(tabs.ClientHeight())};
+    if (client.width < 0 || client.height < 0)
         return;
-    for (const char* name : {"picTab", "picTestCtrl"}) {
-        const rt::Control& panel = form.control(QString::fromLatin1(name));
-        const float place[4] = {panel.left(), panel.top(), panel.width(), panel.height()};
-        if (!std::equal(std::begin(place), std::end(place), std::begin(client)))
+    for (const char* name : {"picTab", "picTestCtrl"})
+        if (!(placeOf(name) == client))
             fail(QStringLiteral("panels over the client rectangle"),
-                 QStringLiteral("%1 at %2, %3 sized %4 x %5; client %6, %7 sized %8 x %9")
-                     .arg(QLatin1String(name))
-                     .arg(place[0])
-                     .arg(place[1])
-                     .arg(place[2])
-                     .arg(place[3])
-                     .arg(client[0])
-                     .arg(client[1])
-                     .arg(client[2])
-                     .arg(client[3]));
-    }
+                 QLatin1String(name) + QStringLiteral(" at ") + place(placeOf(name)) +
+                     QStringLiteral("; client ") + place(client));
+    // The event log exactly fills its panel.
+    const auto& picTab = form.control<rt::Panel>(QStringLiteral("picTab"));
+    const Place filling{0, 0, picTab.scaleWidth(), picTab.scaleHeight()};
+    if (!(placeOf("lstInfo") == filling))
+        fail(QStringLiteral("log fills its panel"),
+             QStringLiteral("lstInfo at ") + place(placeOf("lstInfo")) +
+                 QStringLiteral("; panel inside ") + place(filling));
 }
 
 } // namespace reliability

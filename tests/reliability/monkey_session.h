@@ -12,6 +12,7 @@
 #include <optional>
 
 class frmTabTest;
+class QAccessibleInterface;
 class QWidget;
 
 namespace reliability {
@@ -23,13 +24,25 @@ class MonkeyRandom;
 struct MonkeyFailure {
     QString invariant; // short name: the same fault gives the same name
     QString detail;
+
+    // The same failure instance: the same invariant, and a detail that differs at most
+    // in its numbers.
+    bool sameAs(const MonkeyFailure& other) const;
+};
+
+// How a session starts, beyond the window's own start-up.
+struct MonkeyOptions {
+    bool platformRandom = false; // the default generator instead of the steps' draws
+    int extraTabs = 0;           // added by dispatch before the first step
+    int extraLogLines = 0;       // put into the event log before the first step
 };
 
 // The tester window with the real strip and image list, shown offscreen, driven one
-// user step at a time. After each step it checks what must always hold.
+// user step at a time. After each step it checks what must always hold, and what must
+// not happen, against its own model of the window.
 class MonkeySession {
 public:
-    MonkeySession();
+    explicit MonkeySession(MonkeyOptions options = {});
     ~MonkeySession();
     MonkeySession(const MonkeySession&) = delete;
     MonkeySession& operator=(const MonkeySession&) = delete;
@@ -37,37 +50,63 @@ public:
     // The start-up state; checked once.
     std::optional<MonkeyFailure> checkStartUp();
     std::optional<MonkeyFailure> step(const MonkeyAction& action);
+    // After a failure: takes the window's state as the model's, so the run can go on.
+    void resync();
 
-    int logLineCount() const { return static_cast<int>(log_.size()); }
+    int logLineCount() const { return baseLogLines_ + static_cast<int>(log_.size()); }
+    // How long the last step's input and the window's answer took, in milliseconds.
+    qint64 lastStepMs() const { return lastStepMs_; }
 
 private:
     struct Style {
         bool multiLine = false, buttons = false, flatButtons = false, flatSeparators = false,
              hotTrack = true;
         int align = 0;
+        bool operator==(const Style&) const = default;
+    };
+    struct Place {
+        float left = 0, top = 0, width = 0, height = 0;
+        bool operator==(const Place&) const = default;
+    };
+    struct Boxes {
+        int multiLine = 0, buttons = 0, flatSeparators = 0, flatButtons = 0, hotTrack = 0;
     };
     struct Before {
-        float strip[4];
-        float panels[2][4];
-        int boxes[5];
-        int align;
-        float scale[2];
+        Place strip, picTab, picTestCtrl, lstInfo;
+        Boxes boxes;
+        int align = 0;
+        float scaleWidth = 0, scaleHeight = 0;
+        std::optional<int> selected;
+        bool stripFocused = false;
     };
 
     Before snapshot() const;
     void perform(const MonkeyAction& action);
     void clickTab(const MonkeyAction& action);
+    void hoverTab(const MonkeyAction& action);
+    void addTabByDispatch(const MonkeyAction& action);
+    // The point a user would aim at on the tab, scrolling it into view with the wheel
+    // first when it lies outside; none when it cannot be reached.
+    std::optional<QPoint> reachTab(int index, int spot);
     void settle();
     void check(const MonkeyAction& action, const Before& before);
+    void checkStripEvents(const MonkeyAction& action, const Before& before, const Journal& events);
     bool interpretCommand(int command, const Journal& pending, const MonkeyAction& action,
                           const Before& before);
     void checkLog(const QStringList& expected);
     void checkStrip();
     void checkLayout(const Before& before);
+    void checkNoLayout(const Before& before);
     void checkBoxes();
-    void checkStyleShown();
+    void checkRebuild(const Style& written);
+    void checkHover(std::optional<int> under);
+    Style reportedStyle() const;
     QWidget* stripWidget() const;
+    QAccessibleInterface* tabList() const;
+    Place placeOf(const char* control) const;
+    QString expectedLine(int index) const;
 
+    MonkeyOptions options_;
     Journal journal_;
     std::unique_ptr<JournalSink> sink_;
     rt::ComponentRegistry registry_;
@@ -76,11 +115,16 @@ private:
     std::unique_ptr<frmTabTest> window_;
     TabMirror mirror_ = TabMirror::startUp();
     Style style_;
-    QStringList log_;
+    QStringList log_;      // the lines since the session began
+    int baseAt_ = 0;       // where the lines put in before the first step begin
+    int baseLogLines_ = 0; // and how many they are
     bool focusInside_ = false;
     QMetaObject::Connection focusWatch_;
-    std::optional<int> clickedTabAtPoint_; // 0-based, when one tab lies under the click
+    std::optional<QString> dispatchError_; // what the last AddTab by dispatch raised
+    std::optional<int> hoveredAt_;         // the tab under the pointer after a hover
+    int clicks_ = 0;                       // presses that landed on a tab this step
     int steps_ = 0;
+    qint64 lastStepMs_ = 0;
 };
 
 } // namespace reliability

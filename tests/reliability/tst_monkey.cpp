@@ -14,20 +14,33 @@ private slots:
 void TestMonkey::boundedRun_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("count");
-    QTest::newRow("seed 20240611") << quint64(20240611) << 10000;
-    QTest::newRow("seed 7") << quint64(7) << 2500;
+    QTest::addColumn<bool>("platformRandom");
+    QTest::addColumn<int>("extraTabs");
+    QTest::addColumn<int>("extraLogLines");
+    // clang-format off
+    QTest::newRow("seed 20240611")             << quint64(20240611) << 10000 << false << 0     << 0;
+    QTest::newRow("seed 7, default generator") << quint64(7)        << 2500 << true  << 0     << 0;
+    // Faults of growth show as the watchdog's failures.
+    QTest::newRow("seed 11, 10000 tabs, a million lines") << quint64(11) << 150 << false << 10000 << 1000000;
+    // clang-format on
 }
 
 void TestMonkey::boundedRun() {
     QFETCH(quint64, seed);
     QFETCH(int, count);
+    QFETCH(bool, platformRandom);
+    QFETCH(int, extraTabs);
+    QFETCH(int, extraLogLines);
+    const reliability::MonkeyOptions options{platformRandom, extraTabs, extraLogLines};
     const auto actions = reliability::generateActions(seed, count);
     std::vector<int> steps(actions.size());
     std::iota(steps.begin(), steps.end(), 0);
-    const reliability::MonkeyResult result = reliability::runSteps(actions, steps);
-    QVERIFY2(!result.failure,
-             qPrintable(result.failure ? reliability::failureReport(seed, actions, steps, result)
-                                       : QString()));
+    const reliability::MonkeyResult result = reliability::runSteps(actions, steps, options);
+    qInfo("%s", qPrintable(reliability::summaryLine(seed, actions, steps, result)));
+    QVERIFY2(result.failures.empty(),
+             qPrintable(result.failures.empty()
+                            ? QString()
+                            : reliability::failureReport(seed, actions, steps, result, options)));
     QCOMPARE(result.stepsRun, count);
 }
 
