@@ -5,8 +5,10 @@
 #       SOURCES <file>...         the entry class and whatever else the module holds
 #       [LIBRARIES <lib>...])     further libraries to link, privately
 #
-# It writes the module's metadata to <target>.json, which the entry class names in
-# Q_PLUGIN_METADATA(IID HOSTING_COMPONENT_MODULE_IID FILE "<target>.json"); links the
+# It writes the module's metadata to component_module.json on the target's include
+# path, which the entry class names in
+#   Q_PLUGIN_METADATA(IID HOSTING_COMPONENT_MODULE_IID FILE "component_module.json")
+# links the
 # hosting SDK; and links with --no-undefined, so that a module that reaches for
 # anything it does not link (the host's own code above all) fails to build rather than
 # to load. The file is <target>.so, without the "lib" of a library.
@@ -37,7 +39,7 @@ function(hosting_add_component_module target)
     get_property(version GLOBAL PROPERTY HOSTING_INTERFACE_VERSION)
 
     set(metadata_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_metadata)
-    file(CONFIGURE OUTPUT ${metadata_dir}/${target}.json
+    file(CONFIGURE OUTPUT ${metadata_dir}/component_module.json
         CONTENT "{ \"progIds\": [${ids}], \"hostingVersion\": ${version} }\n" @ONLY)
 
     add_library(${target} MODULE ${M_SOURCES})

@@ -19,13 +19,13 @@ inline constexpr int HostingInterfaceVersion = HOSTING_INTERFACE_VERSION;
 //
 //   class MyModule final : public QObject, public rt::ComponentModule {
 //       Q_OBJECT
-//       Q_PLUGIN_METADATA(IID HOSTING_COMPONENT_MODULE_IID FILE "my_module.json")
+//       Q_PLUGIN_METADATA(IID HOSTING_COMPONENT_MODULE_IID FILE "component_module.json")
 //       Q_INTERFACES(rt::ComponentModule)
 //   public:
 //       std::shared_ptr<rt::Component> create(...) override;
 //   };
 //
-// where "my_module.json" is the target's name with ".json".
+// The function writes "component_module.json" for each module target.
 class ComponentModule {
 public:
     virtual ~ComponentModule() = default;
