@@ -23,7 +23,7 @@ struct FontDescription {
 
 // Throws RuntimeError naming the field and the fault when the description is not a
 // font: a stored font is held to the same rules as the font object's puts.
-void requireValidFont(const FontDescription& description);
+HOSTING_EXPORT void requireValidFont(const FontDescription& description);
 
 // The Qt font for a description. Where the family is missing, fontconfig's nearest
 // match stands in; the style hint keeps that match a sans-serif one.
