@@ -118,10 +118,10 @@ void Form::build(const FormDescription& description, const ComponentRegistry& re
             try {
                 control = std::make_unique<HostedComponent>(*this, d, container, registry);
             } catch (...) {
-                // Whatever a factory throws, not only a described error: a component
-                // that threw anything else used to end the program at start-up.
-                throw RuntimeError(QStringLiteral("Cannot create '%1' (%2): %3")
-                                       .arg(d.name, d.progId, currentErrorDescription()));
+                // The registry's text names the ProgID, the module and the cause. A
+                // factory that threw anything else, not a described error, used to end
+                // the program at start-up.
+                throw RuntimeError(d.name + QStringLiteral(": ") + currentErrorDescription());
             }
             break;
         }

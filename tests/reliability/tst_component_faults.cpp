@@ -150,8 +150,10 @@ void tst_ComponentFaults::throwingFactory() {
     } catch (const rt::RuntimeError& e) {
         error = e.description();
     }
-    QVERIFY2(error.contains(QStringLiteral("'tabTest'")) &&
-                 error.contains(QStringLiteral("not an error")),
+    // It names the control, the class and what went wrong, and the process goes on.
+    QVERIFY2(error.contains(QStringLiteral("tabTest")) &&
+                 error.contains(QString::fromLatin1(components::TabStripProgId)) &&
+                 error.contains(QStringLiteral("exception")),
              qPrintable(error));
 }
 
