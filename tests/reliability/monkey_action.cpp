@@ -116,10 +116,9 @@ QString MonkeyAction::describe() const {
         break;
     }
     text += QStringLiteral("; input answer %1, message answer %2, draws %3, %4")
-                .arg(inputAnswer ? shownAnswer(*inputAnswer) : QStringLiteral("<OK>"))
-                .arg(messageAnswer)
-                .arg(double(draws[0]), 0, 'g', 9)
-                .arg(double(draws[1]), 0, 'g', 9);
+                .arg(inputAnswer ? shownAnswer(*inputAnswer) : QStringLiteral("<OK>"),
+                     QString::number(messageAnswer), QString::number(double(draws[0]), 'g', 9),
+                     QString::number(double(draws[1]), 'g', 9));
     return text;
 }
 

@@ -9,11 +9,13 @@ StripState StripState::read(rt::Dispatch& strip) {
     StripState state;
     const std::int32_t count = strip.get(TabCount).toInt32();
     for (std::int32_t i = 1; i <= count; ++i)
+        // One pass: a caption of "%1" must not be read as a place marker.
         state.tabs << QStringLiteral("%1/%2/%3/%4")
-                          .arg(strip.get(TabText, {rt::Variant::i4(i)}).toText())
-                          .arg(strip.get(TabIcon, {rt::Variant::i4(i)}).toInt32())
-                          .arg(strip.get(TabKey, {rt::Variant::i4(i)}).toText())
-                          .arg(strip.get(TabItemData, {rt::Variant::i4(i)}).toInt32());
+                          .arg(strip.get(TabText, {rt::Variant::i4(i)}).toText(),
+                               QString::number(strip.get(TabIcon, {rt::Variant::i4(i)}).toInt32()),
+                               strip.get(TabKey, {rt::Variant::i4(i)}).toText(),
+                               QString::number(
+                                   strip.get(TabItemData, {rt::Variant::i4(i)}).toInt32()));
     state.selected = strip.get(SelectedTab).toInt32();
     for (rt::DispId flag : {MultiLine, FlatButtons, Buttons, HotTrack, FlatSeparators})
         state.styles += strip.get(flag).toBool() ? QLatin1Char('1') : QLatin1Char('0');
@@ -25,9 +27,7 @@ StripState StripState::read(rt::Dispatch& strip) {
 
 QString StripState::describe() const {
     return QStringLiteral("tabs [%1], selected %2, styles %3")
-        .arg(tabs.join(QStringLiteral(", ")))
-        .arg(selected)
-        .arg(styles);
+        .arg(tabs.join(QStringLiteral(", ")), QString::number(selected), styles);
 }
 
 } // namespace reliability
