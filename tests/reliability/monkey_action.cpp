@@ -109,6 +109,11 @@ QString MonkeyAction::describe() const {
     case ActionKind::Drag:
         text = QStringLiteral("drag from tab #%1 to tab #%2 (mod count)").arg(a + 1).arg(b + 1);
         break;
+    case ActionKind::ScrollArrow:
+        text = QStringLiteral("%1 on the scroll arrows, %2")
+                   .arg(a ? QStringLiteral("hold") : QStringLiteral("click"),
+                        b ? QStringLiteral("further in") : QStringLiteral("at the end"));
+        break;
     case ActionKind::AddTabByDispatch:
         text = QStringLiteral("AddTab by dispatch: caption %1, key %2")
                    .arg(shownAnswer(hostileTabTexts()[std::size_t(a)]),
@@ -141,13 +146,17 @@ std::vector<MonkeyAction> generateActions(std::uint64_t seed, int count) {
         } else if (roll < 31) {
             action.kind = ActionKind::Wheel;
             action.a = below(2) == 0 ? -1 - below(3) : 1 + below(3);
-        } else if (roll < 33) {
+        } else if (roll < 32) {
             action.kind = ActionKind::DoubleClick;
             action.a = below(120);
-        } else if (roll < 34) {
+        } else if (roll < 33) {
             action.kind = ActionKind::Drag;
             action.a = below(120);
             action.b = below(120);
+        } else if (roll < 35) {
+            action.kind = ActionKind::ScrollArrow;
+            action.a = below(3) == 0;
+            action.b = below(2);
         } else if (roll < 37) {
             action.kind = ActionKind::AddTabByDispatch;
             action.a = below(int(hostileTabTexts().size()));

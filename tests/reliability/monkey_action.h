@@ -22,6 +22,8 @@ enum class ActionKind {
     DoubleClick,      // on a tab (modulo the count)
     Drag,             // pressed on one tab (a), released on another (b)
     AddTabByDispatch, // a script calls AddTab: caption (a) and key (b) from hostileTabTexts()
+    ScrollArrow,      // a click (a = 0) or a hold (a = 1) past the last tab in view, where
+                      // the scroll arrows are; nearer the end (b = 0) or further in
 };
 
 enum class Command { AddTab, InsertTab, RemoveTab, RemoveAll, Rebuild };

@@ -68,7 +68,8 @@ QString summaryLine(std::uint64_t seed, const std::vector<MonkeyAction>& actions
         const int step = steps[std::size_t(result.slowestStep)];
         slowest = QStringLiteral("#") + QString::number(step) + QStringLiteral(" (") +
                   actions.at(std::size_t(step)).describe().section(QLatin1Char(';'), 0, 0) +
-                  QStringLiteral(") ") + QString::number(result.slowestMs) + QStringLiteral(" ms");
+                  QStringLiteral(") ") + QString::number(result.slowestMs) +
+                  QStringLiteral(" ms of processor time");
     }
     return QStringLiteral("monkey seed %1: %2 actions, %3 failures (%4 distinct), %5 log "
                           "lines, slowest step %6")

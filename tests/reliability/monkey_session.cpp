@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <ctime>
 
 namespace reliability {
 
@@ -88,12 +89,19 @@ std::optional<int> keyTarget(int key, bool control, int count, int current, int 
 }
 
 // One step of input and the window's answer may take this long; more is a fault of
-// growth or a hang. The sanitizers slow everything several times.
+// growth or a hang. Growth shows in the processor time the step takes, which other
+// programs on a shared machine barely change; a hang shows in the wall clock. The
+// sanitizers slow everything several times.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 WatchdogMs = 10000;
+constexpr qint64 WatchdogCpuMs = 10000;
 #else
-constexpr qint64 WatchdogMs = 2000;
+constexpr qint64 WatchdogCpuMs = 2000;
 #endif
+constexpr qint64 WatchdogWallMs = WatchdogCpuMs * 5;
+
+qint64 processCpuMs() {
+    return static_cast<qint64>(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
 
 constexpr int TwipsPerPixel = 15;
 constexpr int WheelNotch = 120;
@@ -310,19 +318,22 @@ std::optional<MonkeyFailure> MonkeySession::step(const MonkeyAction& action) {
     random_->setDraws(action.draws);
     QElapsedTimer timer;
     timer.start();
+    const qint64 cpuAtStart = processCpuMs();
     try {
         perform(action);
         settle();
-        lastStepMs_ = timer.elapsed();
+        lastStepMs_ = processCpuMs() - cpuAtStart;
+        const qint64 wallMs = timer.elapsed();
         // In place of "the window still answers", which could not fail: a step that
         // takes too long is a hang or a fault of growth.
-        if (lastStepMs_ > WatchdogMs)
+        if (lastStepMs_ > WatchdogCpuMs || wallMs > WatchdogWallMs)
             fail(QStringLiteral("watchdog"),
-                 QStringLiteral("the step took %1 ms, more than %2 ms")
-                     .arg(QString::number(lastStepMs_), QString::number(WatchdogMs)));
+                 QStringLiteral("the step took %1 ms of processor time (at most %2) and %3 ms "
+                                "in all (at most %4)")
+                     .arg(QString::number(lastStepMs_), QString::number(WatchdogCpuMs),
+                          QString::number(wallMs), QString::number(WatchdogWallMs)));
         check(action, before);
     } catch (const Failed& failed) {
-        lastStepMs_ = std::max(lastStepMs_, timer.elapsed());
         return failed.failure;
     } catch (const std::exception& error) {
         return MonkeyFailure{QStringLiteral("escaped exception"), QString::fromUtf8(error.what())};
@@ -383,6 +394,9 @@ void MonkeySession::perform(const MonkeyAction& action) {
     }
     case ActionKind::AddTabByDispatch:
         addTabByDispatch(action);
+        break;
+    case ActionKind::ScrollArrow:
+        pressScrollArrows(action);
         break;
     case ActionKind::Command: {
         auto& button =
@@ -512,6 +526,41 @@ void MonkeySession::clickTab(const MonkeyAction& action) {
         QTest::mouseClick(strip, action.rightButton ? Qt::RightButton : Qt::LeftButton, {}, *point);
         break;
     }
+}
+
+void MonkeySession::pressScrollArrows(const MonkeyAction& action) {
+    QWidget* strip = stripWidget();
+    QAccessibleInterface* list = tabList();
+    if (!list || !strip->isVisible())
+        return;
+    // The arrows show only while some tab is out of view, past the row of those in view.
+    bool outOfView = false;
+    std::vector<QRect> shown;
+    QRect band;
+    for (int i = 0; i < list->childCount(); ++i) {
+        const QRect global = list->child(i)->rect();
+        if (global.isEmpty()) {
+            outOfView = true;
+            continue;
+        }
+        shown.emplace_back(strip->mapFromGlobal(global.topLeft()), global.size());
+        band |= shown.back();
+    }
+    if (!outOfView || band.isEmpty())
+        return;
+    const bool vertical = style_.align == 1 || style_.align == 3;
+    const int inset = action.b ? 26 : 8;
+    const QPoint point = vertical ? QPoint(band.center().x(), strip->height() - 1 - inset)
+                                  : QPoint(strip->width() - 1 - inset, band.center().y());
+    QWidget* top = strip->window();
+    if (std::any_of(shown.begin(), shown.end(),
+                    [&](const QRect& r) { return r.contains(point); }) ||
+        !strip->rect().contains(point) || top->childAt(strip->mapTo(top, point)) != strip)
+        return;
+    QTest::mousePress(strip, Qt::LeftButton, {}, point);
+    if (action.a)
+        QTest::qWait(350); // long enough for a held arrow to repeat
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, point);
 }
 
 void MonkeySession::hoverTab(const MonkeyAction& action) {
@@ -710,9 +759,10 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
         return;
     }
     default:
-        // Commands, boxes, the list, resizing, the pointer and the wheel raise nothing.
+        // Commands, boxes, the list, resizing, the pointer, the wheel and the scroll
+        // arrows raise nothing.
         if (!events.empty())
-            fail(QStringLiteral("event from a call"), shown());
+            fail(QStringLiteral("event without a click on a tab"), shown());
         return;
     }
 }

@@ -54,7 +54,8 @@ public:
     void resync();
 
     int logLineCount() const { return baseLogLines_ + static_cast<int>(log_.size()); }
-    // How long the last step's input and the window's answer took, in milliseconds.
+    // The processor time the last step's input and the window's answer took, in
+    // milliseconds.
     qint64 lastStepMs() const { return lastStepMs_; }
 
 private:
@@ -84,6 +85,7 @@ private:
     void perform(const MonkeyAction& action);
     void clickTab(const MonkeyAction& action);
     void hoverTab(const MonkeyAction& action);
+    void pressScrollArrows(const MonkeyAction& action);
     void addTabByDispatch(const MonkeyAction& action);
     // The point a user would aim at on the tab, scrolling it into view with the wheel
     // first when it lies outside; none when it cannot be reached.
