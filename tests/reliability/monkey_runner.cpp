@@ -22,6 +22,22 @@ void record(MonkeyResult& result, const MonkeyFailure& failure, int step) {
     result.failures.push_back({failure, step, 0});
 }
 
+// Replays the candidate and tells whether it fails the same way as `target`, going on
+// past other failures: one at start-up must not hide it.
+bool replayFails(const std::vector<MonkeyAction>& actions, const std::vector<int>& candidate,
+                 const MonkeyOptions& options, const MonkeyFailure& target) {
+    MonkeySession session(options);
+    if (session.checkStartUp())
+        session.resync();
+    for (int step : candidate)
+        if (const auto failure = session.step(actions.at(std::size_t(step)))) {
+            if (failure->sameAs(target))
+                return true;
+            session.resync();
+        }
+    return false;
+}
+
 } // namespace
 
 MonkeyOptions optionsForSeed(std::uint64_t seed) {
@@ -31,13 +47,11 @@ MonkeyOptions optionsForSeed(std::uint64_t seed) {
 }
 
 MonkeyResult runSteps(const std::vector<MonkeyAction>& actions, const std::vector<int>& steps,
-                      const MonkeyOptions& options, bool stopAtFirst) {
+                      const MonkeyOptions& options) {
     MonkeyResult result;
     MonkeySession session(options);
     if (const auto failure = session.checkStartUp()) {
         record(result, *failure, -1);
-        if (stopAtFirst)
-            return result;
         session.resync();
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -49,8 +63,6 @@ MonkeyResult runSteps(const std::vector<MonkeyAction>& actions, const std::vecto
         }
         if (failure) {
             record(result, *failure, int(i));
-            if (stopAtFirst)
-                break;
             session.resync();
         }
     }
@@ -91,12 +103,10 @@ QString failureReport(std::uint64_t seed, const std::vector<MonkeyAction>& actio
                           found.failure.detail);
         if (found.step < 0 || f >= ShrunkFailures)
             continue;
-        // Only a replay that fails the same way, at its last step, reproduces it: a
-        // shorter list that fails some other way is another fault.
+        // Only a replay that fails the same way reproduces it: a shorter list that fails
+        // some other way is another fault.
         const auto fails = [&](const std::vector<int>& candidate) {
-            const MonkeyResult replay = runSteps(actions, candidate, options, true);
-            return !replay.failures.empty() &&
-                   replay.failures.front().failure.sameAs(found.failure);
+            return replayFails(actions, candidate, options, found.failure);
         };
         std::vector<int> prefix(steps.begin(), steps.begin() + found.step + 1);
         // Most faults need only the last few steps: try short tails before the whole prefix.

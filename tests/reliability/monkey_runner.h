@@ -30,9 +30,8 @@ MonkeyOptions optionsForSeed(std::uint64_t seed);
 
 // Replays the given steps (indexes into `actions`) on a fresh window. A failure does
 // not end the run: the model takes the window's state and the run goes on.
-// `stopAtFirst` ends it there instead, for the shrinker's replays.
 MonkeyResult runSteps(const std::vector<MonkeyAction>& actions, const std::vector<int>& steps,
-                      const MonkeyOptions& options = {}, bool stopAtFirst = false);
+                      const MonkeyOptions& options = {});
 
 // "monkey seed 7: 2500 actions, 0 failures, slowest step #812 (Rebuild (mouse)) 41 ms"
 QString summaryLine(std::uint64_t seed, const std::vector<MonkeyAction>& actions,
