@@ -20,7 +20,8 @@ struct JournalEntry {
     std::int32_t tab = 0; // lTab of BeforeClick and TabClick
     QString text;         // the prompt of a box
     QString extra;        // the default text of an input box
-    double value = 0;     // a draw
+    QString result;       // the text an input box gave back
+    double value = 0;     // a draw, or the answer a message box gave back
 };
 
 using Journal = std::vector<JournalEntry>;

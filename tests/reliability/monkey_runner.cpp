@@ -43,6 +43,7 @@ bool replayFails(const std::vector<MonkeyAction>& actions, const std::vector<int
 MonkeyOptions optionsForSeed(std::uint64_t seed) {
     MonkeyOptions options;
     options.platformRandom = seed % 4 == 3;
+    options.realBoxes = seed % 4 == 1;
     return options;
 }
 

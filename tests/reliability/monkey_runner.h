@@ -25,7 +25,8 @@ struct MonkeyResult {
     qint64 slowestMs = 0;
 };
 
-// The options a seed's run starts with: the default generator in one run of four.
+// The options a seed's run starts with: the default generator in one run of four, the
+// real boxes in another.
 MonkeyOptions optionsForSeed(std::uint64_t seed);
 
 // Replays the given steps (indexes into `actions`) on a fresh window. A failure does

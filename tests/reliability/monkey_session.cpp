@@ -4,6 +4,7 @@
 #include "components/tab_strip.h"
 #include "hosting/runtime_error.h"
 #include "runtime/default_random_source.h"
+#include "runtime/qt_dialogs.h"
 #include "tests/reliability/hostile_corpus.h"
 #include "tests/reliability/journal_sink.h"
 #include "tests/reliability/monkey_dialogs.h"
@@ -178,7 +179,11 @@ MonkeySession::MonkeySession(MonkeyOptions options) : options_(options) {
             return modules.create(QString::fromLatin1(components::TabStripProgId), settings,
                                   {site.parent, sink_.get()});
         });
-    auto dialogs = std::make_unique<MonkeyDialogs>(journal_);
+    auto dialogs = std::make_unique<MonkeyDialogs>(
+        journal_, options.realBoxes
+                      ? std::make_unique<rt::QtDialogs>(
+                            nullptr, QStringLiteral("Zephrane TabStrip Control Tester"))
+                      : nullptr);
     auto random = std::make_unique<MonkeyRandom>(
         journal_, options.platformRandom ? std::make_unique<rt::DefaultRandomSource>() : nullptr);
     dialogs_ = dialogs.get();
@@ -229,6 +234,13 @@ MonkeySession::Place MonkeySession::placeOf(const char* control) const {
 
 void MonkeySession::settle() {
     QCoreApplication::processEvents();
+    // A real box that closed may leave no window active; the user clicks back in.
+    QWidget* top = window_->form().window();
+    if (options_.realBoxes && QApplication::activeWindow() != top) {
+        QApplication::setActiveWindow(top);
+        top->activateWindow();
+        QCoreApplication::processEvents();
+    }
     // An access key presses a button with a short animation; wait for its click.
     for (int tries = 0; tries < 100; ++tries) {
         const auto buttons = window_->form().window()->findChildren<QAbstractButton*>();
@@ -631,7 +643,7 @@ void MonkeySession::check(const MonkeyAction& action, const Before& before) {
             }
             break;
         case JournalEntry::CommandRan:
-            if (interpretCommand(entry.number, pending, action, before))
+            if (interpretCommand(entry.number, pending, before))
                 layoutRan = true;
             pending.clear();
             break;
@@ -767,8 +779,7 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
     }
 }
 
-bool MonkeySession::interpretCommand(int command, const Journal& pending,
-                                     const MonkeyAction& action, const Before& before) {
+bool MonkeySession::interpretCommand(int command, const Journal& pending, const Before& before) {
     std::vector<double> draws;
     std::vector<const JournalEntry*> messages;
     const JournalEntry* input = nullptr;
@@ -810,7 +821,7 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
             fail(QStringLiteral("offered answer"),
                  QStringLiteral("offered %1, the selected tab's key is %2")
                      .arg(shownAnswer(input->extra), shownAnswer(offered)));
-        return action.inputAnswer ? *action.inputAnswer : input->extra;
+        return input->result;
     };
     constexpr int images = 6;
     switch (static_cast<Command>(command)) {
@@ -869,18 +880,22 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
         mirror_.remove(*which);
         return mirror_.count() == 0;
     }
-    case Command::RemoveAll:
+    case Command::RemoveAll: {
+        double confirmation = 0;
         expectDraws(0);
         if (messages.empty() || messages.front()->text != removeAllPrompt ||
             messages.front()->number != questionYesNo)
             fail(QStringLiteral("confirmation"),
                  QStringLiteral("no confirmation box with flags 36"));
+        confirmation = messages.front()->value;
         messages.erase(messages.begin());
         expectBoxes(0, QStringLiteral("removing all"));
-        if (action.messageAnswer != rt::MsgBox::Yes)
+        // The box's own answer: a real one that has no such button answers No.
+        if (int(confirmation) != rt::MsgBox::Yes)
             return false;
         mirror_.clear();
         return true;
+    }
     case Command::Rebuild: {
         expectDraws(0);
         expectBoxes(0, QStringLiteral("rebuilding"));

@@ -33,6 +33,7 @@ struct MonkeyFailure {
 // How a session starts, beyond the window's own start-up.
 struct MonkeyOptions {
     bool platformRandom = false; // the default generator instead of the steps' draws
+    bool realBoxes = false;      // the runtime's Qt boxes, answered through their loops
     int extraTabs = 0;           // added by dispatch before the first step
     int extraLogLines = 0;       // put into the event log before the first step
 };
@@ -93,8 +94,7 @@ private:
     void settle();
     void check(const MonkeyAction& action, const Before& before);
     void checkStripEvents(const MonkeyAction& action, const Before& before, const Journal& events);
-    bool interpretCommand(int command, const Journal& pending, const MonkeyAction& action,
-                          const Before& before);
+    bool interpretCommand(int command, const Journal& pending, const Before& before);
     void checkLog(const QStringList& expected);
     void checkStrip();
     void checkLayout(const Before& before);

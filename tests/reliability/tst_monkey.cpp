@@ -15,13 +15,15 @@ void TestMonkey::boundedRun_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("platformRandom");
+    QTest::addColumn<bool>("realBoxes");
     QTest::addColumn<int>("extraTabs");
     QTest::addColumn<int>("extraLogLines");
     // clang-format off
-    QTest::newRow("seed 20240611")             << quint64(20240611) << 10000 << false << 0     << 0;
-    QTest::newRow("seed 7, default generator") << quint64(7)        << 2500 << true  << 0     << 0;
+    QTest::newRow("seed 20240611")             << quint64(20240611) << 10000 << false << false << 0     << 0;
+    QTest::newRow("seed 7, default generator") << quint64(7)        << 2500  << true  << false << 0     << 0;
+    QTest::newRow("seed 13, real boxes")       << quint64(13)       << 1500  << false << true  << 0     << 0;
     // Faults of growth show as the watchdog's failures.
-    QTest::newRow("seed 11, 10000 tabs, a million lines") << quint64(11) << 150 << false << 10000 << 1000000;
+    QTest::newRow("seed 11, 10000 tabs, a million lines") << quint64(11) << 150 << false << false << 10000 << 1000000;
     // clang-format on
 }
 
@@ -29,9 +31,10 @@ void TestMonkey::boundedRun() {
     QFETCH(quint64, seed);
     QFETCH(int, count);
     QFETCH(bool, platformRandom);
+    QFETCH(bool, realBoxes);
     QFETCH(int, extraTabs);
     QFETCH(int, extraLogLines);
-    const reliability::MonkeyOptions options{platformRandom, extraTabs, extraLogLines};
+    const reliability::MonkeyOptions options{platformRandom, realBoxes, extraTabs, extraLogLines};
     const auto actions = reliability::generateActions(seed, count);
     std::vector<int> steps(actions.size());
     std::iota(steps.begin(), steps.end(), 0);
