@@ -38,7 +38,7 @@ struct Seen {
 } // namespace
 
 // The Qt boxes, driven by keys: buttons and answers by flags, titles, plain text.
-class QtDialogsTest : public QObject {
+class tst_QtDialogs : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -55,18 +55,18 @@ private:
     std::unique_ptr<rt::QtDialogs> dialogs_;
 };
 
-void QtDialogsTest::init() {
+void tst_QtDialogs::init() {
     window_ = std::make_unique<QWidget>();
     window_->show();
     dialogs_ = std::make_unique<rt::QtDialogs>(window_.get(), QStringLiteral("Application Title"));
 }
 
-void QtDialogsTest::cleanup() {
+void tst_QtDialogs::cleanup() {
     dialogs_.reset();
     window_.reset();
 }
 
-void QtDialogsTest::messageBox_data() {
+void tst_QtDialogs::messageBox_data() {
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("buttons");
@@ -110,7 +110,7 @@ void QtDialogsTest::messageBox_data() {
         << int(QMessageBox::NoIcon) << 3;
 }
 
-void QtDialogsTest::messageBox() {
+void tst_QtDialogs::messageBox() {
     QFETCH(int, flags);
     QFETCH(int, key);
     QFETCH(QStringList, buttons);
@@ -144,7 +144,7 @@ void QtDialogsTest::messageBox() {
     QCOMPARE(seen.defaultButton, defaultButton);
 }
 
-void QtDialogsTest::messageBoxAwkwardTexts_data() {
+void tst_QtDialogs::messageBoxAwkwardTexts_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("markup") << "<h1>Big</h1> &amp; <a href='x'>link</a>";
     QTest::newRow("embedded NUL") << QString(QStringLiteral("before")) + QChar(0) +
@@ -153,7 +153,7 @@ void QtDialogsTest::messageBoxAwkwardTexts_data() {
     QTest::newRow("empty") << QString();
 }
 
-void QtDialogsTest::messageBoxAwkwardTexts() {
+void tst_QtDialogs::messageBoxAwkwardTexts() {
     QFETCH(QString, text);
     QString shown;
     whenOpen([&](QWidget* box) {
@@ -167,7 +167,7 @@ void QtDialogsTest::messageBoxAwkwardTexts() {
     QCOMPARE(shown, text);
 }
 
-void QtDialogsTest::inputBox_data() {
+void tst_QtDialogs::inputBox_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("answer");
@@ -177,7 +177,7 @@ void QtDialogsTest::inputBox_data() {
     QTest::newRow("Escape gives nothing") << "2" << int(Qt::Key_Escape) << "";
 }
 
-void QtDialogsTest::inputBox() {
+void tst_QtDialogs::inputBox() {
     QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(QString, answer);
@@ -204,5 +204,5 @@ void QtDialogsTest::inputBox() {
     QCOMPARE(seen.format, Qt::PlainText);
 }
 
-QTEST_MAIN(QtDialogsTest)
+QTEST_MAIN(tst_QtDialogs)
 #include "tst_qt_dialogs.moc"

@@ -33,7 +33,7 @@ int distanceFromClient(const QRect& tab, const QRect& client, TabAlign align) {
 
 } // namespace
 
-class TestTabLayout : public QObject {
+class tst_TabLayout : public QObject {
     Q_OBJECT
 private slots:
     void geometry_data();
@@ -43,7 +43,7 @@ private slots:
     void noTabsKeepOneRow();
 };
 
-void TestTabLayout::geometry_data() {
+void tst_TabLayout::geometry_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::addColumn<bool>("multiLine");
     QTest::addColumn<bool>("buttons");
@@ -77,7 +77,7 @@ void TestTabLayout::geometry_data() {
         }
 }
 
-void TestTabLayout::geometry() {
+void tst_TabLayout::geometry() {
     QFETCH(TabAlign, align);
     QFETCH(bool, multiLine);
     QFETCH(bool, buttons);
@@ -152,7 +152,7 @@ void TestTabLayout::geometry() {
             QVERIFY(layout.slotOfRow(row) != layout.slotOfRow(other));
 }
 
-void TestTabLayout::scrolling_data() {
+void tst_TabLayout::scrolling_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::addColumn<int>("firstVisible");
     QTest::addColumn<int>("show");
@@ -164,7 +164,7 @@ void TestTabLayout::scrolling_data() {
     QTest::newRow("left: past the end is clamped") << TabAlign::Left << 40 << 0 << 0;
 }
 
-void TestTabLayout::scrolling() {
+void tst_TabLayout::scrolling() {
     QFETCH(TabAlign, align);
     QFETCH(int, firstVisible);
     QFETCH(int, show);
@@ -197,7 +197,7 @@ void TestTabLayout::scrolling() {
     QCOMPARE(shown.visibleTabRect(show), shown.tabRect(show));
 }
 
-void TestTabLayout::noTabsKeepOneRow() {
+void tst_TabLayout::noTabsKeepOneRow() {
     TabLayoutInput input;
     input.stripSize = QSize(300, 200);
     input.rowThickness = RowThickness;
@@ -209,5 +209,5 @@ void TestTabLayout::noTabsKeepOneRow() {
     QCOMPARE(empty.tabAt(QPoint(5, 5)), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(TestTabLayout)
+QTEST_GUILESS_MAIN(tst_TabLayout)
 #include "tst_tab_layout.moc"

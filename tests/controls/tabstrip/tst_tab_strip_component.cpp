@@ -30,7 +30,7 @@ QString keysOf(rt::Component& strip) {
 
 } // namespace
 
-class TestTabStripComponent : public QObject {
+class tst_TabStripComponent : public QObject {
     Q_OBJECT
 private slots:
     void storedSettingsFaults_data();
@@ -52,7 +52,7 @@ private slots:
     void callsRaiseNoEvents();
 };
 
-void TestTabStripComponent::storedSettingsFaults_data() {
+void tst_TabStripComponent::storedSettingsFaults_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("drop");
     QTest::addColumn<rt::Variant>("value");
@@ -78,7 +78,7 @@ void TestTabStripComponent::storedSettingsFaults_data() {
         << "hottrack" << false << rt::Variant::i4(1) << "\"hottrack\" must be VT_BOOL, not VT_I4";
 }
 
-void TestTabStripComponent::storedSettingsFaults() {
+void tst_TabStripComponent::storedSettingsFaults() {
     QFETCH(QString, key);
     QFETCH(bool, drop);
     QFETCH(rt::Variant, value);
@@ -99,7 +99,7 @@ void TestTabStripComponent::storedSettingsFaults() {
     QVERIFY2(parent.findChildren<QWidget*>().isEmpty(), "a refused strip leaves no widget behind");
 }
 
-void TestTabStripComponent::storedSettingsRestore() {
+void tst_TabStripComponent::storedSettingsRestore() {
     TabStripFixture f;
     QCOMPARE(f.strip().size(), QSize(409, 221));
     QCOMPARE(f.strip().parentWidget(), &f.window);
@@ -112,7 +112,7 @@ void TestTabStripComponent::storedSettingsRestore() {
 }
 
 // Three tabs A B C, then one more inserted before the tab that the name names.
-void TestTabStripComponent::addTabNames_data() {
+void tst_TabStripComponent::addTabNames_data() {
     QTest::addColumn<rt::Variant>("before");
     QTest::addColumn<QString>("keys");  // after the insert, or empty when it fails
     QTest::addColumn<QString>("error"); // part of the message
@@ -154,7 +154,7 @@ void TestTabStripComponent::addTabNames_data() {
                                         << "not VT_EMPTY";
 }
 
-void TestTabStripComponent::addTabNames() {
+void tst_TabStripComponent::addTabNames() {
     QFETCH(rt::Variant, before);
     QFETCH(QString, keys);
     QFETCH(QString, error);
@@ -187,7 +187,7 @@ void TestTabStripComponent::addTabNames() {
 }
 
 // Tabs A B C D with C selected; remove by name, then the keys and the selected key.
-void TestTabStripComponent::removeTabNames_data() {
+void tst_TabStripComponent::removeTabNames_data() {
     QTest::addColumn<rt::Variant>("name");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("selected");
@@ -218,7 +218,7 @@ void TestTabStripComponent::removeTabNames_data() {
                                            << "the strip has 4 tabs";
 }
 
-void TestTabStripComponent::removeTabNames() {
+void tst_TabStripComponent::removeTabNames() {
     QFETCH(rt::Variant, name);
     QFETCH(QString, keys);
     QFETCH(QString, selected);
@@ -234,7 +234,7 @@ void TestTabStripComponent::removeTabNames() {
     QCOMPARE(f.component->get(M::TabKey, {now}).toText(), selected);
 }
 
-void TestTabStripComponent::indexedReads_data() {
+void tst_TabStripComponent::indexedReads_data() {
     QTest::addColumn<int>("member");
     QTest::addColumn<rt::Variant>("index");
     QTest::addColumn<rt::Variant>("expected");
@@ -257,7 +257,7 @@ void TestTabStripComponent::indexedReads_data() {
         << "TabIcon: the tab index must be a whole number";
 }
 
-void TestTabStripComponent::indexedReads() {
+void tst_TabStripComponent::indexedReads() {
     QFETCH(int, member);
     QFETCH(rt::Variant, index);
     QFETCH(rt::Variant, expected);
@@ -280,7 +280,7 @@ void TestTabStripComponent::indexedReads() {
     }
 }
 
-void TestTabStripComponent::emptyStripReadsIndexZero() {
+void tst_TabStripComponent::emptyStripReadsIndexZero() {
     TabStripFixture f;
     QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(0));
     const rt::Variant zero = rt::Variant::i4(0);
@@ -297,7 +297,7 @@ void TestTabStripComponent::emptyStripReadsIndexZero() {
     QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(0));
 }
 
-void TestTabStripComponent::wrongCallsFail_data() {
+void tst_TabStripComponent::wrongCallsFail_data() {
     QTest::addColumn<int>("member");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("argumentCount");
@@ -316,7 +316,7 @@ void TestTabStripComponent::wrongCallsFail_data() {
     QTest::newRow("MultiLine called") << int(M::MultiLine) << call << 0 << "cannot be called";
 }
 
-void TestTabStripComponent::wrongCallsFail() {
+void tst_TabStripComponent::wrongCallsFail() {
     QFETCH(int, member);
     QFETCH(int, kind);
     QFETCH(int, argumentCount);
@@ -330,7 +330,7 @@ void TestTabStripComponent::wrongCallsFail() {
     QCOMPARE(keysOf(*f.component), QStringLiteral("K1 K2"));
 }
 
-void TestTabStripComponent::styleReadsBackAndShowsAtRebuild() {
+void tst_TabStripComponent::styleReadsBackAndShowsAtRebuild() {
     TabStripFixture f;
     f.addTabs(3);
     f.component->put(M::Buttons, rt::Variant::boolean(true));
@@ -350,7 +350,7 @@ void TestTabStripComponent::styleReadsBackAndShowsAtRebuild() {
 }
 
 // The client rectangle in the window's twips, read after each kind of change.
-void TestTabStripComponent::clientRectFollowsTheStrip() {
+void tst_TabStripComponent::clientRectFollowsTheStrip() {
     TabStripFixture f;
     const auto client = [&] {
         return QRect(f.component->get(M::ClientLeft).toInt32(),
@@ -386,7 +386,7 @@ void TestTabStripComponent::clientRectFollowsTheStrip() {
     QCOMPARE(client(), expected());
 }
 
-void TestTabStripComponent::callsRaiseNoEvents() {
+void tst_TabStripComponent::callsRaiseNoEvents() {
     TabStripFixture f;
     f.addTabs(4);
     f.component->call(M::RemoveTab, {rt::Variant::text(QStringLiteral("1"))});
@@ -395,5 +395,5 @@ void TestTabStripComponent::callsRaiseNoEvents() {
     QCOMPARE(f.sink.lines, QStringList());
 }
 
-QTEST_MAIN(TestTabStripComponent)
+QTEST_MAIN(tst_TabStripComponent)
 #include "tst_tab_strip_component.moc"

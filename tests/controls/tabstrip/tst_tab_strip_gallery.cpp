@@ -28,14 +28,14 @@ const char* alignName(int align) {
 
 } // namespace
 
-class TestTabStripGallery : public QObject {
+class tst_TabStripGallery : public QObject {
     Q_OBJECT
 private slots:
     void gallery_data();
     void gallery();
 };
 
-void TestTabStripGallery::gallery_data() {
+void tst_TabStripGallery::gallery_data() {
     QTest::addColumn<int>("align");
     QTest::addColumn<int>("flags"); // multi-line, buttons, flat buttons, separators, hot track
     QTest::addColumn<int>("ratio");
@@ -54,7 +54,7 @@ void TestTabStripGallery::gallery_data() {
             }
 }
 
-void TestTabStripGallery::gallery() {
+void tst_TabStripGallery::gallery() {
     QFETCH(int, align);
     QFETCH(int, flags);
     QFETCH(int, ratio);
@@ -102,5 +102,5 @@ void TestTabStripGallery::gallery() {
     QVERIFY2(picture.save(file), qPrintable(file));
 }
 
-QTEST_MAIN(TestTabStripGallery)
+QTEST_MAIN(tst_TabStripGallery)
 #include "tst_tab_strip_gallery.moc"

@@ -10,7 +10,7 @@
 using namespace controls;
 namespace M = TabStripMember;
 
-class TestTabStripInput : public QObject {
+class tst_TabStripInput : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -35,7 +35,7 @@ private:
     std::unique_ptr<TabStripFixture> f;
 };
 
-void TestTabStripInput::init() {
+void tst_TabStripInput::init() {
     f = std::make_unique<TabStripFixture>();
     f->attachImages();
     f->addTesterTabs();
@@ -43,11 +43,11 @@ void TestTabStripInput::init() {
     QVERIFY(QTest::qWaitForWindowExposed(&f->window));
 }
 
-void TestTabStripInput::cleanup() {
+void tst_TabStripInput::cleanup() {
     f.reset();
 }
 
-void TestTabStripInput::leftClick() {
+void tst_TabStripInput::leftClick() {
     QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(2));
     QCOMPARE(f->sink.lines, QStringList({"BeforeClick 3", "TabClick 3"}));
     QCOMPARE(f->sink.lastCancelType, QStringLiteral("VT_BYREF|VT_BOOL"));
@@ -62,7 +62,7 @@ void TestTabStripInput::leftClick() {
     QCOMPARE(f->sink.lines.size(), 4);
 }
 
-void TestTabStripInput::cancelledClick() {
+void tst_TabStripInput::cancelledClick() {
     int selectedInHandler = -1;
     f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
         if (event != TabStripEvent::BeforeClick)
@@ -76,7 +76,7 @@ void TestTabStripInput::cancelledClick() {
     QCOMPARE(selected(), 1);
 }
 
-void TestTabStripInput::rightClick() {
+void tst_TabStripInput::rightClick() {
     QTest::mouseClick(&f->strip(), Qt::RightButton, {}, centreOf(3));
     QCOMPARE(f->sink.lines, QStringList({"TabRightClick"}));
     QCOMPARE(selected(), 1);
@@ -85,7 +85,7 @@ void TestTabStripInput::rightClick() {
     QCOMPARE(f->sink.lines.size(), 1);
 }
 
-void TestTabStripInput::keys_data() {
+void tst_TabStripInput::keys_data() {
     QTest::addColumn<int>("align");
     QTest::addColumn<int>("start"); // 1-based
     QTest::addColumn<int>("key");
@@ -108,7 +108,7 @@ void TestTabStripInput::keys_data() {
     QTest::newRow("ctrl+shift+tab wraps back") << 0 << 1 << int(Qt::Key_Backtab) << ctrlShift << 6;
 }
 
-void TestTabStripInput::keys() {
+void tst_TabStripInput::keys() {
     QFETCH(int, align);
     QFETCH(int, start);
     QFETCH(int, key);
@@ -129,7 +129,7 @@ void TestTabStripInput::keys() {
     QVERIFY2(f->strip().hasFocus(), "the keys keep the focus on the strip");
 }
 
-void TestTabStripInput::focusByClickAndTab() {
+void tst_TabStripInput::focusByClickAndTab() {
     auto* before = new QWidget(&f->window);
     before->setObjectName(QStringLiteral("before"));
     before->setFocusPolicy(Qt::StrongFocus);
@@ -146,7 +146,7 @@ void TestTabStripInput::focusByClickAndTab() {
         QCOMPARE(tab.focused, tab.index == 1);
 }
 
-void TestTabStripInput::hotTracking() {
+void tst_TabStripInput::hotTracking() {
     QTest::mouseMove(&f->window, QPoint(f->window.width() - 1, f->window.height() - 1));
     QTest::mouseMove(&f->strip(), centreOf(1));
     QCOMPARE(f->strip().hoveredTab(), std::optional<int>(1));
@@ -166,7 +166,7 @@ void TestTabStripInput::hotTracking() {
     QVERIFY(f->sink.lines.isEmpty());
 }
 
-void TestTabStripInput::wheelScrollsWithoutSelecting() {
+void tst_TabStripInput::wheelScrollsWithoutSelecting() {
     QVERIFY2(f->strip().tabLayout().scrolls(), "six tabs overflow the stored width");
     const QPoint at = centreOf(0);
     const auto wheel = [&](int delta) {
@@ -186,7 +186,7 @@ void TestTabStripInput::wheelScrollsWithoutSelecting() {
     QVERIFY(f->sink.lines.isEmpty());
 }
 
-void TestTabStripInput::arrowButtonsScroll() {
+void tst_TabStripInput::arrowButtonsScroll() {
     const TabLayout& layout = f->strip().tabLayout();
     QTest::mouseClick(&f->strip(), Qt::LeftButton, {},
                       layout.arrowRect(ScrollArrow::Forward).center());
@@ -202,7 +202,7 @@ void TestTabStripInput::arrowButtonsScroll() {
 }
 
 // A handler that calls back into the strip sees a whole state.
-void TestTabStripInput::reentry_data() {
+void tst_TabStripInput::reentry_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("keys"); // after the click
@@ -223,7 +223,7 @@ void TestTabStripInput::reentry_data() {
         << "clear click" << QStringList({"BeforeClick 3", "TabClick 3"}) << "" << 0;
 }
 
-void TestTabStripInput::reentry() {
+void tst_TabStripInput::reentry() {
     QFETCH(QString, action);
     QFETCH(QStringList, events);
     QFETCH(QString, keys);
@@ -264,5 +264,5 @@ void TestTabStripInput::reentry() {
     }
 }
 
-QTEST_MAIN(TestTabStripInput)
+QTEST_MAIN(tst_TabStripInput)
 #include "tst_tab_strip_input.moc"

@@ -85,7 +85,7 @@ void apply(TabStripFixture& f, Change change, bool stepwise) {
 
 } // namespace
 
-class TestTabStripMeasures : public QObject {
+class tst_TabStripMeasures : public QObject {
     Q_OBJECT
 private slots:
     void layoutFollowsChanges_data();
@@ -94,7 +94,7 @@ private slots:
     void labelsDrawAsMeasuredAfresh();
 };
 
-void TestTabStripMeasures::layoutFollowsChanges_data() {
+void tst_TabStripMeasures::layoutFollowsChanges_data() {
     QTest::addColumn<Change>("change");
     QTest::newRow("append") << Change::Append;
     QTest::newRow("insert first") << Change::InsertFirst;
@@ -104,7 +104,7 @@ void TestTabStripMeasures::layoutFollowsChanges_data() {
     QTest::newRow("strip font") << Change::StripFont;
 }
 
-void TestTabStripMeasures::layoutFollowsChanges() {
+void tst_TabStripMeasures::layoutFollowsChanges() {
     QFETCH(Change, change);
     TabStripFixture stepwise;
     apply(stepwise, change, true);
@@ -117,7 +117,7 @@ void TestTabStripMeasures::layoutFollowsChanges() {
     QCOMPARE(rectsOf(stepwise.strip()), rectsOf(fresh.strip()));
 }
 
-void TestTabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
+void tst_TabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
     QTest::addColumn<int>("align");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("multiLine");
@@ -131,7 +131,7 @@ void TestTabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
     QTest::newRow("right") << 3 << QSize(221, 409) << true;
 }
 
-void TestTabStripMeasures::labelsDrawAsMeasuredAfresh() {
+void tst_TabStripMeasures::labelsDrawAsMeasuredAfresh() {
     QFETCH(int, align);
     QFETCH(QSize, size);
     QFETCH(bool, multiLine);
@@ -158,5 +158,5 @@ void TestTabStripMeasures::labelsDrawAsMeasuredAfresh() {
     QCOMPARE(draw(measured), draw(unmeasured));
 }
 
-QTEST_MAIN(TestTabStripMeasures)
+QTEST_MAIN(tst_TabStripMeasures)
 #include "tst_tab_strip_measures.moc"
