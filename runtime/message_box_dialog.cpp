@@ -2,6 +2,7 @@
 
 #include "runtime/dialogs.h"
 #include "runtime/message_icon.h"
+#include "runtime/window_font.h"
 #include "runtime/wrapping_label.h"
 
 #include <QClipboard>
@@ -132,8 +133,8 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent, const QString& title, const 
                                    int flags)
     : QDialog(parent), text_(text), answer_(answerThatChangesNothing(flags)) {
     setObjectName(QStringLiteral("messageBox"));
-    // A window does not pass its font to the windows it opens unless asked to.
-    setAttribute(Qt::WA_WindowPropagation);
+    // First, since the text is measured in it.
+    useWindowFont(this, parent);
     setWindowTitle(title);
     const QRect available = availableArea(parent);
 
@@ -177,6 +178,7 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent, const QString& title, const 
     QPushButton* defaultButton = buttons[wanted < buttons.size() ? wanted : 0];
     defaultButton->setDefault(true);
     defaultButton->setFocus();
+    useWindowFont(this, parent);
 }
 
 void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {

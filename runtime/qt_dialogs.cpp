@@ -1,6 +1,7 @@
 #include "runtime/qt_dialogs.h"
 
 #include "runtime/message_box_dialog.h"
+#include "runtime/window_font.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -25,8 +26,6 @@ int QtDialogs::messageBox(const QString& prompt, int flags) {
 QString QtDialogs::inputBox(const QString& prompt, const QString& defaultText) {
     QDialog dialog(parent_);
     dialog.setObjectName(QStringLiteral("inputBox"));
-    // A window does not pass its font to the windows it opens unless asked to.
-    dialog.setAttribute(Qt::WA_WindowPropagation);
     dialog.setWindowTitle(title_);
 
     auto* label = new QLabel(&dialog);
@@ -64,6 +63,7 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& defaultText) {
     layout->addWidget(text, 1, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     text->setFocus();
+    useWindowFont(&dialog, parent_);
 
     dialog.exec();
     return okPressed ? text->text() : QString();

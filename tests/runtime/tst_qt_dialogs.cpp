@@ -268,7 +268,7 @@ void tst_QtDialogs::messageBoxAwkwardTexts() {
 
 void tst_QtDialogs::longMessagesWrapInside_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("scrolls");
+    QTest::addColumn<bool>("scrolls"); // on any screen; the others as the screen's height has it
     // Qt's own box wrapped only between words: a long key ran past its edge at 800 px.
     QTest::newRow("a long key") << "No tab has the key \"" + QString(300, 'W') + "\"" << false;
     QTest::newRow("many words") << QString("word ").repeated(200) << false;
@@ -290,7 +290,8 @@ void tst_QtDialogs::longMessagesWrapInside() {
         QVERIFY(label->width() <= area->viewport()->width());
         QCOMPARE(label->height(), label->heightForWidth(label->width()));
         QVERIFY(label->height() > label->fontMetrics().height() * 2);
-        QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(area->verticalScrollBar()->isVisible(), label->height() > area->height());
+        QVERIFY(!scrolls || area->verticalScrollBar()->isVisible());
         press(box, Qt::Key_Return);
     });
     QCOMPARE(dialogs_->messageBox(text, 48), 1);
