@@ -150,7 +150,7 @@ void tst_QtDialogs::messageBox_data() {
                                        "messageButtonRetry"};
     const int enter = Qt::Key_Return, escape = Qt::Key_Escape;
     // clang-format off
-    //                                               flags      key       buttons             default                 icon           answer
+    //                                               flags      key       buttons             default                  icon             answer
     QTest::newRow("warning OK, Enter")            << 48      << enter  << ok               << "messageButtonOk"     << "Warning"     << 1;
     QTest::newRow("critical OK, Escape")          << 16      << escape << ok               << "messageButtonOk"     << "Error"       << 1;
     QTest::newRow("question Yes/No, Enter")       << 36      << enter  << yesNo            << "messageButtonYes"    << "Question"    << 6;

@@ -214,11 +214,11 @@ void tst_Commands::emptyAnswerDoesNothing_data() {
     QTest::addColumn<Variant>("selected"); // what SelectedTab reports
     QTest::addColumn<QString>("keyRead");
     // clang-format off
-    //                                                  insert   selected            keyRead
-    QTest::newRow("insert")                          << true  << Variant()        << "get 0x68030005 (VT_I4 0)";
-    QTest::newRow("remove")                          << false << Variant()        << "get 0x68030005 (VT_I4 0)";
+    //                                                  insert   selected              keyRead
+    QTest::newRow("insert")                          << true  << Variant()          << "get 0x68030005 (VT_I4 0)";
+    QTest::newRow("remove")                          << false << Variant()          << "get 0x68030005 (VT_I4 0)";
     // The selected tab goes to the nearest whole number, never cut towards zero.
-    QTest::newRow("insert: selected 3.5 goes to 4")  << true  << Variant::r8(3.5)  << "get 0x68030005 (VT_I4 4)";
+    QTest::newRow("insert: selected 3.5 goes to 4")  << true  << Variant::r8(3.5)   << "get 0x68030005 (VT_I4 4)";
     QTest::newRow("remove: selected 2.75 goes to 3") << false << Variant::r4(2.75f) << "get 0x68030005 (VT_I4 3)";
     // clang-format on
 }
@@ -282,19 +282,19 @@ void tst_Commands::trappedFailures_data() {
 
     const QString refusal = "No tab 'Q': no such key";
     // clang-format off
-    //                                                       insert   failing             images   answer                   calls shown
-    QTest::newRow("insert: SelectedTab")                  << true  << SelectedTab      << false << Variant()             << 1 << refusal;
-    QTest::newRow("insert: TabKey")                       << true  << TabKey           << false << Variant()             << 2 << refusal;
-    QTest::newRow("insert: ImageCount")                   << true  << int(ImageCount)  << true  << Variant()             << 2 << refusal;
-    QTest::newRow("insert: AddTab")                       << true  << AddTab           << false << Variant()             << 3 << refusal;
-    QTest::newRow("insert: MultiLine")                    << true  << MultiLine        << false << Variant()             << 4 << refusal;
+    //                                                       insert   failing             images   answer                       calls shown
+    QTest::newRow("insert: SelectedTab")                  << true  << SelectedTab      << false << Variant()                 << 1 << refusal;
+    QTest::newRow("insert: TabKey")                       << true  << TabKey           << false << Variant()                 << 2 << refusal;
+    QTest::newRow("insert: ImageCount")                   << true  << int(ImageCount)  << true  << Variant()                 << 2 << refusal;
+    QTest::newRow("insert: AddTab")                       << true  << AddTab           << false << Variant()                 << 3 << refusal;
+    QTest::newRow("insert: MultiLine")                    << true  << MultiLine        << false << Variant()                 << 4 << refusal;
     // A count cut to 16 bits would pass as -32768 and make an image index of it.
-    QTest::newRow("insert: ImageCount beyond 16 bits")    << true  << int(ImageCount)  << true  << Variant::i4(32768)    << 2 << "Overflow";
+    QTest::newRow("insert: ImageCount beyond 16 bits")    << true  << int(ImageCount)  << true  << Variant::i4(32768)        << 2 << "Overflow";
     QTest::newRow("insert: SelectedTab beyond 32 bits")   << true  << SelectedTab      << false << Variant::r8(2147483648.0) << 1 << "Overflow";
-    QTest::newRow("remove: SelectedTab")                  << false << SelectedTab      << false << Variant()             << 1 << refusal;
-    QTest::newRow("remove: TabKey")                       << false << TabKey           << false << Variant()             << 2 << refusal;
-    QTest::newRow("remove: RemoveTab")                    << false << RemoveTab        << false << Variant()             << 3 << refusal;
-    QTest::newRow("remove: TabCount")                     << false << TabCount         << false << Variant()             << 4 << refusal;
+    QTest::newRow("remove: SelectedTab")                  << false << SelectedTab      << false << Variant()                 << 1 << refusal;
+    QTest::newRow("remove: TabKey")                       << false << TabKey           << false << Variant()                 << 2 << refusal;
+    QTest::newRow("remove: RemoveTab")                    << false << RemoveTab        << false << Variant()                 << 3 << refusal;
+    QTest::newRow("remove: TabCount")                     << false << TabCount         << false << Variant()                 << 4 << refusal;
     // clang-format on
 }
 

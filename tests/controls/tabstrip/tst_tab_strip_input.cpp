@@ -10,6 +10,15 @@
 using namespace controls;
 namespace M = TabStripMember;
 
+namespace {
+
+// What a handler does when it calls back into the strip.
+enum class Reentry { Read, RemoveClicked, RemoveFirst, Clear };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reentry)
+
 class tst_TabStripInput : public QObject {
     Q_OBJECT
 private slots:
@@ -93,19 +102,22 @@ void tst_TabStripInput::keys_data() {
     QTest::addColumn<int>("expected"); // 0: no click at all
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier,
               ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    QTest::newRow("right moves on") << 0 << 2 << int(Qt::Key_Right) << none << 3;
-    QTest::newRow("left moves back") << 0 << 2 << int(Qt::Key_Left) << none << 1;
-    QTest::newRow("left at the first stays") << 0 << 1 << int(Qt::Key_Left) << none << 0;
-    QTest::newRow("right at the last stays") << 0 << 6 << int(Qt::Key_Right) << none << 0;
-    QTest::newRow("down on top does nothing") << 0 << 2 << int(Qt::Key_Down) << none << 0;
-    QTest::newRow("down on the left moves on") << 1 << 2 << int(Qt::Key_Down) << none << 3;
-    QTest::newRow("up on the right moves back") << 3 << 2 << int(Qt::Key_Up) << none << 1;
-    QTest::newRow("right on the left does nothing") << 1 << 2 << int(Qt::Key_Right) << none << 0;
-    QTest::newRow("home") << 2 << 4 << int(Qt::Key_Home) << none << 1;
-    QTest::newRow("end") << 0 << 2 << int(Qt::Key_End) << none << 6;
-    QTest::newRow("ctrl+tab") << 0 << 2 << int(Qt::Key_Tab) << ctrl << 3;
-    QTest::newRow("ctrl+tab wraps") << 0 << 6 << int(Qt::Key_Tab) << ctrl << 1;
-    QTest::newRow("ctrl+shift+tab wraps back") << 0 << 1 << int(Qt::Key_Backtab) << ctrlShift << 6;
+    // clang-format off
+    //                                                 align start key                   modifiers    expected
+    QTest::newRow("right moves on")                 << 0 << 2 << int(Qt::Key_Right)   << none      << 3;
+    QTest::newRow("left moves back")                << 0 << 2 << int(Qt::Key_Left)    << none      << 1;
+    QTest::newRow("left at the first stays")        << 0 << 1 << int(Qt::Key_Left)    << none      << 0;
+    QTest::newRow("right at the last stays")        << 0 << 6 << int(Qt::Key_Right)   << none      << 0;
+    QTest::newRow("down on top does nothing")       << 0 << 2 << int(Qt::Key_Down)    << none      << 0;
+    QTest::newRow("down on the left moves on")      << 1 << 2 << int(Qt::Key_Down)    << none      << 3;
+    QTest::newRow("up on the right moves back")     << 3 << 2 << int(Qt::Key_Up)      << none      << 1;
+    QTest::newRow("right on the left does nothing") << 1 << 2 << int(Qt::Key_Right)   << none      << 0;
+    QTest::newRow("home")                           << 2 << 4 << int(Qt::Key_Home)    << none      << 1;
+    QTest::newRow("end")                            << 0 << 2 << int(Qt::Key_End)     << none      << 6;
+    QTest::newRow("ctrl+tab")                       << 0 << 2 << int(Qt::Key_Tab)     << ctrl      << 3;
+    QTest::newRow("ctrl+tab wraps")                 << 0 << 6 << int(Qt::Key_Tab)     << ctrl      << 1;
+    QTest::newRow("ctrl+shift+tab wraps back")      << 0 << 1 << int(Qt::Key_Backtab) << ctrlShift << 6;
+    // clang-format on
 }
 
 void tst_TabStripInput::keys() {
@@ -203,47 +215,51 @@ void tst_TabStripInput::arrowButtonsScroll() {
 
 // A handler that calls back into the strip sees a whole state.
 void tst_TabStripInput::reentry_data() {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<Reentry>("handler");
+    QTest::addColumn<int>("during"); // the event it acts in
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("keys"); // after the click
     QTest::addColumn<int>("selected");
-    QTest::newRow("reading during TabClick")
-        << "read" << QStringList({"BeforeClick 3", "TabClick 3"})
-        << "EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED" << 3;
-    QTest::newRow("removing the clicked tab in BeforeClick stops the click")
-        << "remove clicked before" << QStringList({"BeforeClick 3"})
-        << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED" << 1;
-    QTest::newRow("removing an earlier tab in BeforeClick moves the click")
-        << "remove first before" << QStringList({"BeforeClick 3", "TabClick 2"})
-        << "FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED" << 2;
-    QTest::newRow("removing the clicked tab in TabClick")
-        << "remove clicked click" << QStringList({"BeforeClick 3", "TabClick 3"})
-        << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED" << 3;
-    QTest::newRow("clearing in TabClick")
-        << "clear click" << QStringList({"BeforeClick 3", "TabClick 3"}) << "" << 0;
+    const int before = TabStripEvent::BeforeClick, click = TabStripEvent::TabClick;
+    const QStringList both = {"BeforeClick 3", "TabClick 3"};
+    // clang-format off
+    //                                                                          handler                   during    events                                         keys                                                    selected
+    QTest::newRow("reading during TabClick")                                 << Reentry::Read          << click  << both                                        << "EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED" << 3;
+    QTest::newRow("removing the clicked tab in BeforeClick stops the click") << Reentry::RemoveClicked << before << QStringList{"BeforeClick 3"}                << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED"         << 1;
+    QTest::newRow("removing an earlier tab in BeforeClick moves the click")  << Reentry::RemoveFirst   << before << QStringList{"BeforeClick 3", "TabClick 2"}  << "FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED"        << 2;
+    QTest::newRow("removing the clicked tab in TabClick")                    << Reentry::RemoveClicked << click  << both                                        << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED"         << 3;
+    QTest::newRow("clearing in TabClick")                                    << Reentry::Clear         << click  << both                                        << ""                                                   << 0;
+    // clang-format on
 }
 
 void tst_TabStripInput::reentry() {
-    QFETCH(QString, action);
+    QFETCH(Reentry, handler);
+    QFETCH(int, during);
     QFETCH(QStringList, events);
     QFETCH(QString, keys);
     QFETCH(int, selected);
     QStringList seen;
     f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
         const rt::Variant tab = args.empty() ? rt::Variant() : args[0];
-        const bool inBefore = event == TabStripEvent::BeforeClick;
-        if (action == QLatin1String("read")) {
+        switch (handler) {
+        case Reentry::Read:
             // The event's tab answers every indexed read, and TabClick sees it selected.
             seen << f->component->get(M::TabText, {tab}).toText()
                  << f->component->get(M::TabKey, {tab}).toText()
                  << f->component->get(M::SelectedTab).toText();
-        } else if (action.endsWith(QLatin1String(inBefore ? "before" : "click"))) {
-            if (action.startsWith(QLatin1String("clear")))
+            break;
+        case Reentry::RemoveClicked:
+            if (event == during)
+                f->component->call(M::RemoveTab, {tab});
+            break;
+        case Reentry::RemoveFirst:
+            if (event == during)
+                f->component->call(M::RemoveTab, {rt::Variant::i4(1)});
+            break;
+        case Reentry::Clear:
+            if (event == during)
                 f->component->call(M::ClearTabs);
-            else
-                f->component->call(
-                    M::RemoveTab,
-                    {action.contains(QLatin1String("first")) ? rt::Variant::i4(1) : tab});
+            break;
         }
     };
     QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(2));
@@ -253,7 +269,7 @@ void tst_TabStripInput::reentry() {
         now << f->component->get(M::TabKey, {rt::Variant::i4(i)}).toText();
     QCOMPARE(now.join(QLatin1Char(' ')), keys);
     QCOMPARE(this->selected(), selected);
-    if (action == QLatin1String("read"))
+    if (handler == Reentry::Read)
         QCOMPARE(seen, QStringList({"General", "GENERAL", "1", "General", "GENERAL", "3"}));
     // What the strip would draw now is the tabs it holds.
     for (const TabPaintItem& tab : f->strip().snapshot().tabs) {
