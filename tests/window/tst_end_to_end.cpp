@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -65,7 +66,12 @@ void answerNextBox(const QString& typed, Qt::Key key, QStringList* titles = null
     });
 }
 
+// Ways a box ends without one of its buttons.
+enum class CloseBy { Escape, Reject, Hide, TitleBar };
+
 } // namespace
+
+Q_DECLARE_METATYPE(CloseBy)
 
 class tst_EndToEnd : public QObject {
     Q_OBJECT
@@ -82,6 +88,8 @@ private slots:
     void rebuildStyles_data();
     void rebuildStyles();
     void realBoxesWithKeys();
+    void removeAllClosedWithoutAnAnswerKeepsTabs_data();
+    void removeAllClosedWithoutAnAnswerKeepsTabs();
 };
 
 void tst_EndToEnd::clickingTabsLogsAndSwitchesPanels() {
@@ -295,6 +303,42 @@ void tst_EndToEnd::realBoxesWithKeys() {
     QVERIFY2(warning.contains("<b>gone</b>"), qPrintable(warning));
     QCOMPARE(w.tabCount(), 1);
     QCOMPARE(titles, QStringList(4, "Zephrane TabStrip Control Tester"));
+}
+
+void tst_EndToEnd::removeAllClosedWithoutAnAnswerKeepsTabs_data() {
+    QTest::addColumn<CloseBy>("way");
+    // A box that ended without a click used to answer with its first button, Yes, and
+    // Remove All then cleared every tab.
+    QTest::newRow("Escape") << CloseBy::Escape;
+    QTest::newRow("reject()") << CloseBy::Reject;
+    QTest::newRow("hide()") << CloseBy::Hide;
+    QTest::newRow("title-bar close") << CloseBy::TitleBar;
+}
+
+void tst_EndToEnd::removeAllClosedWithoutAnAnswerKeepsTabs() {
+    QFETCH(CloseBy, way);
+    RealWindow w({0.5f}, false);
+    w.show();
+    whenBoxOpens([way](QWidget* box) {
+        auto* dialog = qobject_cast<QDialog*>(box);
+        QVERIFY(dialog);
+        switch (way) {
+        case CloseBy::Escape:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        case CloseBy::Reject:
+            dialog->reject();
+            break;
+        case CloseBy::Hide:
+            dialog->hide();
+            break;
+        case CloseBy::TitleBar:
+            dialog->windowHandle()->close();
+            break;
+        }
+    });
+    w.window->cmdRemoveAll_Click();
+    QCOMPARE(w.tabCount(), 6);
 }
 
 QTEST_MAIN(tst_EndToEnd)
