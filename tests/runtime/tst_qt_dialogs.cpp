@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -257,13 +258,19 @@ void tst_QtDialogs::messageBoxAwkwardTexts_data() {
 void tst_QtDialogs::messageBoxAwkwardTexts() {
     QFETCH(QString, text);
     Seen seen;
+    QString copied;
     whenOpen([&](QDialog* box) {
         seen = seenIn(box);
+        // Ctrl+C copies the message, as the desktop's boxes do.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
         press(box, Qt::Key_Return);
     });
     QCOMPARE(dialogs_->messageBox(text, 0), 1);
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.text, text);
+    QCOMPARE(copied, text);
 }
 
 void tst_QtDialogs::longMessagesWrapInside_data() {
