@@ -33,7 +33,7 @@ QString ComponentModuleLoader::fault(const QString& progId, const QString& modul
            quoted(modulePath) + QStringLiteral(": ") + cause;
 }
 
-ComponentModule& ComponentModuleLoader::load(const QString& progId, const QString& modulePath) {
+void ComponentModuleLoader::inspect(const QString& progId, const QString& modulePath) {
     const auto fail = [&](const QString& cause) {
         throw RuntimeError(fault(progId, modulePath, cause));
     };
@@ -73,7 +73,14 @@ ComponentModule& ComponentModuleLoader::load(const QString& progId, const QStrin
                  ? QStringLiteral("the module offers no ProgID")
                  : QStringLiteral("the module does not offer this ProgID; it offers ") +
                        joinedQuoted(offered));
+}
 
+ComponentModule& ComponentModuleLoader::load(const QString& progId, const QString& modulePath) {
+    inspect(progId, modulePath);
+    QPluginLoader loader(modulePath);
+    const auto fail = [&](const QString& cause) {
+        throw RuntimeError(fault(progId, modulePath, cause));
+    };
     QObject* root = loader.instance();
     if (!root)
         fail(QStringLiteral("the module cannot be loaded: ") + loader.errorString());
