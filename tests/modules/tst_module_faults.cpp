@@ -5,6 +5,7 @@
 #include "window/frmTabTest.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +37,7 @@ private slots:
     void faultStopsStartUp_data();
     void faultStopsStartUp();
     void nothingRegistered();
+    void unusableRegistration();
 
 private:
     // The user's data folder of this test alone; the system's holds nothing.
@@ -105,6 +107,16 @@ void tst_ModuleFaults::nothingRegistered() {
     expectStartUpFault(registry, "ilsIcons: Cannot create \"zphIml.zphImageList\": no module is "
                                  "registered for this ProgID (looked for \"" +
                                      userFolder() + "/zphIml.zphImageList.json\")");
+}
+
+void tst_ModuleFaults::unusableRegistration() {
+    // A registration written by hand that names no module.
+    QVERIFY(QDir().mkpath(home_->filePath("data/tabstrip-hosting/components")));
+    const QString file = home_->filePath("data/tabstrip-hosting/components/" + Strip + ".json");
+    writeFile(file, "{ \"progId\": \"zphTabStrip.TabControl\" }\n");
+    expectStartUpFault(rt::ComponentRegistry::platform(),
+                       "tabTest: Cannot create \"" + Strip + "\": its registration \"" + file +
+                           "\" is not usable: it names no \"module\"");
 }
 
 QTEST_MAIN(tst_ModuleFaults)
