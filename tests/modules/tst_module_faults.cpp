@@ -76,6 +76,7 @@ void tst_ModuleFaults::faultStopsStartUp_data() {
     QTest::newRow("library, not a plugin")  << FaultModules + "/libnot_a_module.so" << QByteArray() << "the file is not a loadable module (it holds no Qt plugin metadata)";
     QTest::newRow("other hosting version")  << other               << QByteArray() << "the module was built for version 2 of the hosting interface; this host takes version 1";
     QTest::newRow("ProgID not offered")     << FaultModules + "/fault_other_progids.so" << QByteArray() << "the module does not offer this ProgID; it offers \"Fault.OtherStrip\", \"Fault.OtherList\"";
+    QTest::newRow("needs a missing library") << FaultModules + "/fault_needs_missing_library.so" << QByteArray() << "the module cannot be loaded: Cannot load library " + FaultModules + "/fault_needs_missing_library.so: (libmissing_dependency.so: cannot open shared object file: No such file or directory)";
     QTest::newRow("throws RuntimeError")    << FaultModules + "/fault_throws_runtime_error.so" << QByteArray() << "the licence of this strip has run out";
     QTest::newRow("throws std::exception")  << FaultModules + "/fault_throws_std_exception.so" << QByteArray() << "it failed with an exception: vector::reserve";
     QTest::newRow("throws 42")              << FaultModules + "/fault_throws_int.so" << QByteArray() << "it failed with an exception that is not a std::exception";
