@@ -43,6 +43,8 @@ private slots:
     void scrolling_data();
     void scrolling();
     void noTabsKeepOneRow();
+    void separatorsCentredBetweenButtons_data();
+    void separatorsCentredBetweenButtons();
 };
 
 void TestTabLayout::geometry_data() {
@@ -212,6 +214,39 @@ void TestTabLayout::noTabsKeepOneRow() {
     QCOMPARE(empty.rowCount(), 1);
     QCOMPARE(empty.clientRect(), one.clientRect());
     QCOMPARE(empty.tabAt(QPoint(5, 5)), std::nullopt);
+}
+
+void TestTabLayout::separatorsCentredBetweenButtons_data() {
+    QTest::addColumn<TabAlign>("align");
+    QTest::newRow("top") << TabAlign::Top;
+    QTest::newRow("left") << TabAlign::Left;
+    QTest::newRow("bottom") << TabAlign::Bottom;
+    QTest::newRow("right") << TabAlign::Right;
+}
+
+// The etched separators stood a pixel closer to the button after them.
+void TestTabLayout::separatorsCentredBetweenButtons() {
+    QFETCH(TabAlign, align);
+    TabLayoutInput input(Metrics);
+    input.stripSize = isVertical(align) ? QSize(200, 400) : QSize(400, 200);
+    input.tabLengths.assign(4, 70);
+    input.rowThickness = RowThickness;
+    input.style.align = align;
+    input.style.buttons = true;
+    input.style.flatButtons = true;
+    input.style.flatSeparators = true;
+    const TabLayout layout(input);
+    QCOMPARE(layout.separators().size(), std::size_t(3));
+    const auto along = [&](QPoint p) { return isVertical(align) ? p.y() : p.x(); };
+    for (int i = 0; i < 3; ++i) {
+        const QRect before = layout.tabRect(i), after = layout.tabRect(i + 1);
+        const int first = along(layout.separators()[std::size_t(i)].p1());
+        const int last = first + Metrics.separatorWidth - 1;
+        const int end = isVertical(align) ? before.bottom() : before.right();
+        const int start = isVertical(align) ? after.top() : after.left();
+        QCOMPARE(first - end - 1, start - last - 1);
+        QVERIFY(first - end - 1 > 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTabLayout)
