@@ -18,6 +18,16 @@ QString text(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// `count` tabs of 70 on the edge, in a strip `length` long and 200 across.
+TabLayoutInput tabsOnEdge(TabAlign align, int length, int count) {
+    TabLayoutInput input(Metrics);
+    input.stripSize = isVertical(align) ? QSize(200, length) : QSize(length, 200);
+    input.tabLengths.assign(std::size_t(count), 70);
+    input.rowThickness = RowThickness;
+    input.style.align = align;
+    return input;
+}
+
 // How far a rectangle lies from the client area, across the strip: 0 touches it.
 int distanceFromClient(const QRect& tab, const QRect& client, TabAlign align) {
     switch (align) {
@@ -174,11 +184,7 @@ void TestTabLayout::scrolling() {
     QFETCH(int, firstVisible);
     QFETCH(int, show);
     QFETCH(int, expectedFirst);
-    TabLayoutInput input(Metrics);
-    input.stripSize = isVertical(align) ? QSize(200, 300) : QSize(300, 200);
-    input.tabLengths.assign(10, 70);
-    input.rowThickness = RowThickness;
-    input.style.align = align;
+    TabLayoutInput input = tabsOnEdge(align, 300, 10);
     input.firstVisible = firstVisible;
     const TabLayout layout(input);
     QVERIFY(layout.scrolls());
@@ -227,11 +233,7 @@ void TestTabLayout::separatorsCentredBetweenButtons_data() {
 // The etched separators stood a pixel closer to the button after them.
 void TestTabLayout::separatorsCentredBetweenButtons() {
     QFETCH(TabAlign, align);
-    TabLayoutInput input(Metrics);
-    input.stripSize = isVertical(align) ? QSize(200, 400) : QSize(400, 200);
-    input.tabLengths.assign(4, 70);
-    input.rowThickness = RowThickness;
-    input.style.align = align;
+    TabLayoutInput input = tabsOnEdge(align, 400, 4);
     input.style.buttons = true;
     input.style.flatButtons = true;
     input.style.flatSeparators = true;
