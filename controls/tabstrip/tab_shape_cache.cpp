@@ -16,8 +16,9 @@ namespace {
 // the margin is whole device pixels at a ratio of 1.5 too.
 constexpr int Bleed = 4;
 constexpr int PhaseSteps = 64;
-// Enough for every size and state a strip shows at once, bounded for long sessions.
-constexpr std::size_t MaxImages = 4096;
+// A strip in view shows a few dozen sizes and states (38 renderings, 0.75 MB, for a
+// thousand tabs in rows on a side); the bound only stops a long session from hoarding.
+constexpr qsizetype MaxBytes = 16 * 1024 * 1024;
 
 qreal fraction(qreal value) {
     return value - std::floor(value);
@@ -79,9 +80,11 @@ void TabShapeCache::draw(QPainter& painter, const QWidget& widget, const QStyleO
     key.phaseY = steps(fraction(origin.y()));
     auto found = images_.find(key);
     if (found == images_.end()) {
-        if (images_.size() >= MaxImages)
-            images_.clear();
-        found = images_.emplace(key, render(widget, option, key)).first;
+        Rendering rendering = render(widget, option, key);
+        if (bytes_ + rendering.image.sizeInBytes() > MaxBytes)
+            clear();
+        bytes_ += rendering.image.sizeInBytes();
+        found = images_.emplace(key, std::move(rendering)).first;
     }
     const Rendering& shape = found->second;
     // From the whole device pixel back to the painter's coordinates, which may hold the

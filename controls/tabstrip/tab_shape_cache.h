@@ -21,7 +21,10 @@ public:
     // Draws CE_TabBarTabShape for `option`, whose rect is the tab's size at the
     // origin, with the tab's top left corner at `at`.
     void draw(QPainter& painter, const QWidget& widget, const QStyleOptionTab& option, QPoint at);
-    void clear() { images_.clear(); }
+    void clear() {
+        images_.clear();
+        bytes_ = 0;
+    }
 
 private:
     struct Key {
@@ -48,6 +51,7 @@ private:
     Rendering render(const QWidget& widget, const QStyleOptionTab& option, const Key& key) const;
 
     std::unordered_map<Key, Rendering, KeyHash> images_;
+    qsizetype bytes_ = 0;
 };
 
 } // namespace controls
