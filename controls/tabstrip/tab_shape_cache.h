@@ -15,7 +15,8 @@ namespace controls {
 // outline along a general path, which made the side edges several times slower to
 // paint than the top; a strip shows few distinct sizes and states, so most tabs are
 // copies. Each rendering is keyed by everything the style reads and by where the tab
-// falls within a device pixel, so the copy has the pixels that drawing there gives.
+// falls within a device pixel, so a copy has the pixels that drawing it there upright
+// gives; the other edges' shapes are those pixels turned or flipped.
 class TabShapeCache {
 public:
     // Draws CE_TabBarTabShape for `option`, whose rect is the tab's size at the

@@ -2,9 +2,13 @@
 // every edge and ratio, the keyboard's focus mark, and tabs as tall as a tab bar's.
 #include "tab_strip_fixture.h"
 
+#include "controls/tabstrip/tab_shape_cache.h"
 #include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QtTest>
 
@@ -85,6 +89,8 @@ private slots:
     void focusMarkFollowsTheKeyboard_data();
     void focusMarkFollowsTheKeyboard();
     void tabsAsTallAsATabBars();
+    void copiedShapeMatchesDrawing_data();
+    void copiedShapeMatchesDrawing();
 };
 
 void tst_TabStripPaint::selectedTabJoinsPage_data() {
@@ -206,6 +212,63 @@ void tst_TabStripPaint::tabsAsTallAsATabBars() {
     icon.fill(Qt::blue);
     bar.addTab(QIcon(icon), QStringLiteral("Editor"));
     QCOMPARE(f.strip().tabLayout().tabRect(0).height(), bar.tabRect(0).height());
+}
+
+void tst_TabStripPaint::copiedShapeMatchesDrawing_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("selected");
+    // clang-format off
+    //                                     ratio  at               selected
+    QTest::newRow("x1")                 << 1.0 << QPoint(5, 3)  << true;
+    QTest::newRow("x1.5, whole pixels") << 1.5 << QPoint(4, 2)  << true;
+    QTest::newRow("x1.5, half pixels")  << 1.5 << QPoint(5, 3)  << false;
+    QTest::newRow("x2")                 << 2.0 << QPoint(7, 1)  << false;
+    // clang-format on
+}
+
+// A copy must have the pixels that drawing the tab there gives, wherever the tab falls
+// within a device pixel.
+void tst_TabStripPaint::copiedShapeMatchesDrawing() {
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, at);
+    QFETCH(bool, selected);
+    QWidget widget;
+    QStyleOptionTab option;
+    option.initFrom(&widget);
+    option.rect = QRect(0, 0, 81, 28);
+    option.shape = QTabBar::RoundedNorth;
+    option.features |= QStyleOptionTab::HasFrame;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    const auto image = [&] {
+        QImage canvas(QSize(100, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(Qt::white);
+        return canvas;
+    };
+    QImage drawn = image(), copied = image();
+    {
+        QPainter painter(&drawn);
+        painter.translate(at);
+        widget.style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, &widget);
+    }
+    TabShapeCache shapes;
+    for (int pass = 0; pass < 2; ++pass) { // drawn afresh, then copied
+        copied = image();
+        QPainter painter(&copied);
+        shapes.draw(painter, widget, option, at);
+    }
+    // Around the tab, where neighbours overlap. Below it a selected tab's fill runs on
+    // into what would be the page, which the strip clips to the border it covers.
+    const QRectF around = QRectF(option.rect.translated(at)).adjusted(-2, -2, 2, 2);
+    const QRect device(QPoint(int(around.left() * ratio), int(around.top() * ratio)),
+                       QPoint(int(around.right() * ratio), int(around.bottom() * ratio)));
+    int worst = 0;
+    for (int y = device.top(); y < device.bottom(); ++y)
+        for (int x = device.left(); x < device.right(); ++x)
+            worst = std::max(worst, distance(drawn.pixel(x, y), copied.pixel(x, y)));
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel %1 off").arg(worst)));
 }
 
 QTEST_MAIN(tst_TabStripPaint)
