@@ -1,0 +1,55 @@
+// Runs the contract's cases against the component registered for a ProgID:
+//   conformance_suite --progid=zphTabStrip.TabControl [Qt Test options]
+//   conformance_suite --progid=zphIml.zphImageList --role=imagelist
+// CONFORMANCE_PROGID and CONFORMANCE_ROLE stand in for the options when they are
+// not given.
+#include "components_under_test.h"
+#include "hosted_component.h"
+#include "image_list_contract.h"
+#include "tab_strip_contract.h"
+
+#include "runtime/component_registry.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QString progId = qEnvironmentVariable("CONFORMANCE_PROGID");
+    QString role = qEnvironmentVariable("CONFORMANCE_ROLE", QStringLiteral("tabstrip"));
+    QStringList testArguments;
+    for (const QString& argument : QCoreApplication::arguments()) {
+        if (argument.startsWith(QLatin1String("--progid=")))
+            progId = argument.mid(9);
+        else if (argument.startsWith(QLatin1String("--role=")))
+            role = argument.mid(7);
+        else
+            testArguments << argument;
+    }
+    if (progId.isEmpty() ||
+        (role != QLatin1String("tabstrip") && role != QLatin1String("imagelist"))) {
+        std::fprintf(stderr,
+                     "usage: %s --progid=PROGID [--role=tabstrip|imagelist] [Qt Test "
+                     "options]\n",
+                     argv[0]);
+        return 2;
+    }
+    rt::ComponentRegistry registry;
+    conformance::registerComponentsUnderTest(registry);
+    if (!registry.contains(progId)) {
+        std::fprintf(stderr, "No component is registered for the ProgID \"%s\"\n",
+                     qPrintable(progId));
+        return 2;
+    }
+    conformance::underTest() = {progId, &registry};
+    std::printf("Conformance of \"%s\" as a %s\n", qPrintable(progId),
+                role == QLatin1String("imagelist") ? "image list" : "tab strip");
+    if (role == QLatin1String("imagelist")) {
+        conformance::ImageListContract contract;
+        return QTest::qExec(&contract, testArguments);
+    }
+    conformance::TabStripContract contract;
+    return QTest::qExec(&contract, testArguments);
+}
