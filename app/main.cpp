@@ -1,4 +1,3 @@
-#include "app/builtin_components.h"
 #include "app/startup.h"
 #include "runtime/component_registry.h"
 #include "window/frm_tab_test_description.h"
@@ -16,8 +15,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(title);
     QApplication::setWindowIcon(pictures::testerIcon());
 
-    rt::ComponentRegistry registry;
-    app::registerBuiltinComponents(registry);
+    // The components are the modules registered for their ProgIDs: ours out of the box,
+    // or whatever the user registered in their place.
+    const rt::ComponentRegistry registry = rt::ComponentRegistry::platform();
 
     const auto window = app::startTester(registry, [&title](const QString& fault) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(fault));

@@ -7,6 +7,7 @@
 #include "tab_bar_strip_dispids.h"
 #include "tab_name.h"
 
+#include "hosting/image_source.h"
 #include "hosting/runtime_error.h"
 
 #include <QPointer>
@@ -255,8 +256,10 @@ rt::Variant TabBarStripComponent::imageList(const CallArguments& call) {
     if (value.type() != rt::VarType::Object)
         call.fail(QStringLiteral("the new value must be an image list object, not ") +
                   value.typeName());
-    // Kept for as long as the strip lives; the strip draws no pictures of its own.
+    // Holding the object keeps its pictures alive for as long as the tabs show them.
     imageList_ = value.toObject();
+    pictures_ = dynamic_cast<const rt::ImageSource*>(imageList_.get());
+    showPictures();
     return {};
 }
 
@@ -313,6 +316,7 @@ void TabBarStripComponent::addTab(const CallArguments& call) {
     StripTabBar& bar = page().bar();
     const int index = bar.insertTab(before.value_or(bar.count()), shownCaption(tab.caption));
     bar.setTabData(index, QVariant::fromValue(tab));
+    bar.setTabIcon(index, pictureOf(tab.imageIndex));
     page().relayout();
 }
 
@@ -338,6 +342,20 @@ void TabBarStripComponent::rebuild() {
     written_.flatSeparators = false;
     page().bar().setShape(ShapeOfAlign[written_.align]);
     page().bar().setHotTrack(written_.hotTrack);
+    page().relayout();
+}
+
+QIcon TabBarStripComponent::pictureOf(int imageIndex) const {
+    if (!pictures_)
+        return {};
+    const QImage picture = pictures_->picture(imageIndex);
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+}
+
+void TabBarStripComponent::showPictures() {
+    StripTabBar& bar = page().bar();
+    for (int i = 0; i < bar.count(); ++i)
+        bar.setTabIcon(i, pictureOf(record(i).imageIndex));
     page().relayout();
 }
 

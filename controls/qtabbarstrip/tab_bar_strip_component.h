@@ -4,10 +4,15 @@
 
 #include "hosting/component.h"
 
+#include <QIcon>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
+
+namespace rt {
+class ImageSource;
+}
 
 namespace qtabbarstrip {
 
@@ -20,7 +25,8 @@ class TabBarPage;
 //
 // QTabBar shows one row of tabs in the tab look only: at Rebuild, MultiLine, Buttons,
 // FlatButtons and FlatSeparators are dropped, and read back as false from then on.
-// Align and HotTrack are applied as written.
+// Align and HotTrack are applied as written. Tabs show the pictures of an image list
+// that offers them as an rt::ImageSource.
 class TabBarStripComponent final : public rt::Component {
 public:
     // Throws rt::RuntimeError naming the key when a stored setting is missing or of
@@ -65,6 +71,11 @@ private:
     std::optional<int> indexOfKey(const QString& key) const;
     std::optional<int> indexOfSerial(std::uint64_t serial) const;
 
+    // The picture of the attached image list at the index; none when the list offers
+    // no pictures or has none there.
+    QIcon pictureOf(int imageIndex) const;
+    void showPictures();
+
     void tabClicked(int index);
     void tabRightClicked();
     void raise(rt::DispId event, std::span<const rt::Variant> args);
@@ -73,6 +84,7 @@ private:
     rt::EventSink* events_ = nullptr;
     Style written_; // read back at once; what Rebuild could not apply reads back off
     std::shared_ptr<rt::Dispatch> imageList_;
+    const rt::ImageSource* pictures_ = nullptr; // inside imageList_, when it offers them
     std::uint64_t nextSerial_ = 1;
     QPointer<TabBarPage> page_;
 };

@@ -4,9 +4,6 @@
 
 namespace qtabbarstrip {
 
-// The ProgID this strip is registered under.
-inline constexpr const char* ProgId = "QtTabBarStrip.TabControl";
-
 // The members of a tab strip by dispatch id. The host holds its own copy: the two
 // sides of the contract agree on the numbers, not on a header.
 namespace Member {

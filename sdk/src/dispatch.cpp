@@ -4,6 +4,8 @@
 
 namespace rt {
 
+Dispatch::~Dispatch() = default;
+
 QString invokeKindName(InvokeKind kind) {
     switch (kind) {
     case InvokeKind::PropertyGet:

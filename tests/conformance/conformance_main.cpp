@@ -1,9 +1,9 @@
-// Runs the contract's cases against the component registered for a ProgID:
+// Runs the contract's cases against the component that the platform's registrations
+// name for a ProgID, loaded from its module as the tester loads it:
 //   conformance_suite --progid=zphTabStrip.TabControl [Qt Test options]
 //   conformance_suite --progid=zphIml.zphImageList --role=imagelist
 // CONFORMANCE_PROGID and CONFORMANCE_ROLE stand in for the options when they are
 // not given.
-#include "components_under_test.h"
 #include "hosted_component.h"
 #include "image_list_contract.h"
 #include "tab_strip_contract.h"
@@ -36,13 +36,7 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    rt::ComponentRegistry registry;
-    conformance::registerComponentsUnderTest(registry);
-    if (!registry.contains(progId)) {
-        std::fprintf(stderr, "No component is registered for the ProgID \"%s\"\n",
-                     qPrintable(progId));
-        return 2;
-    }
+    const rt::ComponentRegistry registry = rt::ComponentRegistry::platform();
     conformance::underTest() = {progId, &registry};
     std::printf("Conformance of \"%s\" as a %s\n", qPrintable(progId),
                 role == QLatin1String("imagelist") ? "image list" : "tab strip");

@@ -1,8 +1,5 @@
-#include "app/builtin_components.h"
 #include "components/image_list.h"
 #include "components/tab_strip.h"
-#include "controls/imagelist/image_list_component.h"
-#include "controls/tabstrip/tab_strip_component.h"
 #include "hosting/runtime_error.h"
 #include "tests/support/recording_component.h"
 #include "window/frm_tab_test_description.h"
@@ -166,21 +163,18 @@ void TestCreationFaults::damagedSettings_data() {
 void TestCreationFaults::damagedSettings() {
     QFETCH(int, row);
     const Fault& fault = faults()[std::size_t(row)];
-    // The real factories, handed the damaged settings in place of the stored ones.
-    rt::ComponentRegistry registry;
-    const auto damaged = [&fault](rt::ComponentFactory real) {
-        return [&fault, real](const Settings& settings, const rt::ComponentSite& site) {
-            Settings copy = settings;
-            fault.damage(copy);
-            return real(copy, site);
-        };
-    };
-    rt::ComponentFactory images = &controls::ImageListComponent::create;
-    rt::ComponentFactory strip = &controls::TabStripComponent::create;
-    registry.registerClass(QString::fromLatin1(components::ImageListProgId),
-                           fault.inImageList ? damaged(images) : images);
-    registry.registerClass(QString::fromLatin1(components::TabStripProgId),
-                           fault.inImageList ? strip : damaged(strip));
+    // The registered modules, the one at fault handed the damaged settings in place of
+    // the stored ones.
+    const rt::ComponentRegistry modules = rt::ComponentRegistry::platform();
+    rt::ComponentRegistry registry = modules;
+    const QString damagedProgId = QString::fromLatin1(
+        fault.inImageList ? components::ImageListProgId : components::TabStripProgId);
+    registry.registerClass(damagedProgId,
+                           [&](const Settings& settings, const rt::ComponentSite& site) {
+                               Settings copy = settings;
+                               fault.damage(copy);
+                               return modules.create(damagedProgId, copy, site);
+                           });
     const auto widgetsBefore = QApplication::allWidgets().size();
     std::optional<QString> error;
     std::unique_ptr<frmTabTest> window;

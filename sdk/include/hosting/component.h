@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hosting/dispatch.h"
+#include "hosting/hosting_export.h"
 
 #include <QString>
 
@@ -14,9 +15,9 @@ class QWidget;
 namespace rt {
 
 // The events a component raises reach the window through its site.
-class EventSink {
+class HOSTING_EXPORT EventSink {
 public:
-    virtual ~EventSink() = default;
+    virtual ~EventSink();
     virtual void raiseEvent(DispId event, std::span<const Variant> args) = 0;
 };
 
@@ -36,8 +37,9 @@ struct ComponentSite {
 // A hosted component: a dispatch object, visible when it has a widget. The component
 // owns its widget; the host only places it and deletes the component before its
 // container goes.
-class Component : public Dispatch {
+class HOSTING_EXPORT Component : public Dispatch {
 public:
+    ~Component() override;
     virtual QWidget* widget() const { return nullptr; }
 };
 

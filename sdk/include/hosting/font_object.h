@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hosting/dispatch.h"
+#include "hosting/hosting_export.h"
 
 #include <QFont>
 #include <QString>
@@ -22,10 +23,10 @@ struct FontDescription {
 
 // The Qt font for a description. Where the family is missing, fontconfig's nearest
 // match stands in; the style hint keeps that match a sans-serif one.
-QFont toQFont(const FontDescription& description);
+HOSTING_EXPORT QFont toQFont(const FontDescription& description);
 
 // A font passed as a stored setting: a dispatch object with the usual font members.
-class FontObject : public Dispatch {
+class HOSTING_EXPORT FontObject : public Dispatch {
 public:
     enum Member : DispId {
         Name = 0,
