@@ -8,7 +8,9 @@
 #include "image_list_contract.h"
 #include "tab_strip_contract.h"
 
+#include "hosting/runtime_error.h"
 #include "runtime/component_registry.h"
+#include "window/frm_tab_test_description.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -38,12 +40,32 @@ int main(int argc, char** argv) {
     }
     const rt::ComponentRegistry registry = rt::ComponentRegistry::platform();
     conformance::underTest() = {progId, &registry};
-    std::printf("Conformance of \"%s\" as a %s\n", qPrintable(progId),
-                role == QLatin1String("imagelist") ? "image list" : "tab strip");
-    if (role == QLatin1String("imagelist")) {
-        conformance::ImageListContract contract;
-        return QTest::qExec(&contract, testArguments);
+    const bool imageList = role == QLatin1String("imagelist");
+    // One creation first, so that a ProgID that nothing serves stops the run with the
+    // registry's own message rather than failing every case.
+    try {
+        QWidget parent;
+        registry.create(progId,
+                        imageList ? window::imageListStoredSettings()
+                                  : window::tabStripStoredSettings(),
+                        {&parent, nullptr});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", qPrintable(rt::errorDescription(error)));
+        return 2;
     }
-    conformance::TabStripContract contract;
-    return QTest::qExec(&contract, testArguments);
+    std::printf("Conformance of \"%s\" as %s\n", qPrintable(progId),
+                imageList ? "an image list" : "a tab strip");
+    try {
+        if (imageList) {
+            conformance::ImageListContract contract;
+            return QTest::qExec(&contract, testArguments);
+        }
+        conformance::TabStripContract contract;
+        return QTest::qExec(&contract, testArguments);
+    } catch (const std::exception& error) {
+        // Qt Test reports the failure and passes the exception on.
+        std::fprintf(stderr, "The run stopped at an error that the component raised: %s\n",
+                     qPrintable(rt::errorDescription(error)));
+        return 1;
+    }
 }
