@@ -15,13 +15,15 @@ namespace controls {
 // What the geometry depends on. Lengths are along the strip (left to right on top
 // and bottom, top to bottom on the sides), the thickness across it.
 struct TabLayoutInput {
+    explicit TabLayoutInput(const TabMetrics& strip) : metrics(strip) {}
+
+    TabMetrics metrics;
     QSize stripSize;
     std::vector<int> tabLengths; // natural lengths, label and padding
     int rowThickness = 0;
     TabStyle style;
     std::optional<int> selected;
     int firstVisible = 0; // the first tab shown when a single row scrolls
-    TabMetrics metrics;
 };
 
 enum class TabRowPosition { Only, Beginning, Middle, End };

@@ -182,8 +182,7 @@ rt::Variant TabStripComponent::readTab(rt::DispId id, const MemberArguments& arg
     const bool emptyTab = index == 0 && model_.count() == 0;
     if (!emptyTab && (index < 1 || index > model_.count()))
         args.fail(QStringLiteral("tab index %1 is out of range: the strip has %2")
-                      .arg(index)
-                      .arg(tabCountText(model_.count())));
+                      .arg(QString::number(index), tabCountText(model_.count())));
     const Tab tab = emptyTab ? Tab{} : model_.at(index - 1);
     switch (id) {
     case TabStripMember::TabKey:

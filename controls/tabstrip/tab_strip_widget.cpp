@@ -20,6 +20,10 @@ namespace {
 
 // One notch of a common mouse wheel.
 constexpr int WheelStep = 120;
+// A held scroll arrow repeats as Qt's buttons do by default (QAbstractButton's
+// autoRepeatDelay and autoRepeatInterval); no style hint gives these.
+constexpr int ArrowRepeatDelay = 300;
+constexpr int ArrowRepeatInterval = 100;
 
 bool cancelled(const rt::Variant& flag) {
     try {
@@ -32,9 +36,14 @@ bool cancelled(const rt::Variant& flag) {
 
 } // namespace
 
-TabStripWidget::TabStripWidget(TabModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+TabStripWidget::TabStripWidget(TabModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), metrics_(TabMetrics::of(*this)) {
     setObjectName(QStringLiteral("tabStrip"));
-    setFocusPolicy(Qt::StrongFocus);
+    // The click focus is given by hand, so that a click on a scroll arrow leaves the
+    // focus where it was, as a tab bar's arrow buttons do: scrolling chooses nothing.
+    setFocusPolicy(Qt::TabFocus);
+    arrowRepeat_.setSingleShot(false);
+    connect(&arrowRepeat_, &QTimer::timeout, this, &TabStripWidget::repeatArrow);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, false);
     installTabStripAccessibility();
@@ -57,7 +66,8 @@ void TabStripWidget::setTabStyle(const TabStyle& style) {
 
 void TabStripWidget::tabsChanged() {
     hovered_.reset();
-    pressedArrow_.reset();
+    if (heldArrow_)
+        releaseArrow();
     tabsMeasured_ = false;
     invalidateLayout();
     revealSelected_ = true;
@@ -87,7 +97,7 @@ const TabLayout& TabStripWidget::tabLayout() const {
 }
 
 TabLayoutInput TabStripWidget::layoutInput() const {
-    TabLayoutInput input;
+    TabLayoutInput input(metrics_);
     input.stripSize = size();
     input.style = style_;
     input.selected = model_.selected();
@@ -102,7 +112,7 @@ TabLayoutInput TabStripWidget::layoutInput() const {
 
 TabStripWidget::MeasuredTab TabStripWidget::measure(const Tab& tab,
                                                     const QFontMetricsF& metrics) const {
-    const TabMetrics sizes;
+    const TabMetrics& sizes = metrics_;
     MeasuredTab measured;
     measured.id = tab.id;
     measured.caption = tab.caption;
@@ -161,9 +171,8 @@ void TabStripWidget::checkMeasures() const {
     const qreal ratio = devicePixelRatioF();
     if (measuresValid_ && ratio == measuredRatio_)
         return;
-    const TabMetrics metrics;
     rowThickness_ =
-        std::max(fontMetrics().height(), metrics.iconSize) + 2 * metrics.labelPaddingAcross;
+        std::max(fontMetrics().height(), metrics_.iconSize) + 2 * metrics_.labelPaddingAcross;
     measuredRatio_ = ratio;
     measured_.clear();
     tabsMeasured_ = false;
@@ -182,7 +191,7 @@ int TabStripWidget::rowThickness() const {
 
 TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
     const TabLayout& layout = tabLayout();
-    TabStripSnapshot shot;
+    TabStripSnapshot shot(metrics_);
     shot.size = size();
     shot.style = style_;
     shot.tabArea = layout.tabArea();
@@ -212,6 +221,7 @@ TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
         item.selected = selected == i;
         item.hovered = style_.hotTrack && hovered_ == i;
         item.focused = item.selected && hasFocus();
+        item.joinsPage = !style_.buttons && layout.slotOfRow(layout.rowOf(i)) == 0;
         item.position = layout.positionInRow(i);
         const bool sameRowBefore = i > 0 && layout.rowOf(i - 1) == layout.rowOf(i);
         const bool sameRowAfter = i + 1 < model_.count() && layout.rowOf(i + 1) == layout.rowOf(i);
@@ -257,6 +267,26 @@ void TabStripWidget::scrollTabs(int steps) {
     invalidateLayout();
 }
 
+void TabStripWidget::repeatArrow() {
+    if (!pressedArrow_) {
+        arrowRepeat_.stop();
+        return;
+    }
+    arrowRepeat_.setInterval(ArrowRepeatInterval);
+    const ScrollArrow arrow = *pressedArrow_;
+    scrollTabs(arrow == ScrollArrow::Back ? -1 : 1);
+    // At the end there is nothing left to repeat.
+    if (!tabLayout().canScroll(arrow))
+        arrowRepeat_.stop();
+}
+
+void TabStripWidget::releaseArrow() {
+    arrowRepeat_.stop();
+    heldArrow_.reset();
+    pressedArrow_.reset();
+    update();
+}
+
 void TabStripWidget::invalidateLayout() {
     layout_.reset();
     update();
@@ -300,27 +330,25 @@ void TabStripWidget::notifySelection() {
 }
 
 QSize TabStripWidget::sizeHint() const {
-    const TabMetrics metrics;
-    int length = 2 * metrics.stripMargin;
+    int length = 2 * metrics_.stripMargin;
     measureTabs();
     for (const MeasuredTab& tab : measured_)
         length += tab.length;
-    const int thickness = rowThickness() + 2 * metrics.pageFrame + fontMetrics().height() * 4;
+    const int thickness = rowThickness() + 2 * metrics_.pageFrame + metrics_.pageHintThickness;
     const QSize hint(length, thickness);
     return isVertical(style_.align) ? hint.transposed() : hint;
 }
 
 QSize TabStripWidget::minimumSizeHint() const {
-    const TabMetrics metrics;
-    const QSize hint(2 * metrics.stripMargin + 2 * metrics.arrowLength,
-                     rowThickness() + 2 * metrics.pageFrame);
+    const QSize hint(2 * metrics_.stripMargin + 2 * metrics_.arrowLength,
+                     rowThickness() + 2 * metrics_.pageFrame);
     return isVertical(style_.align) ? hint.transposed() : hint;
 }
 
 void TabStripWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const TabStripSnapshot shot = snapshot(event->rect());
-    TabStripPainter(painter, *this, shot).paint();
+    TabStripPainter(painter, *this, shot, shapes_).paint();
 }
 
 void TabStripWidget::resizeEvent(QResizeEvent* event) {
@@ -333,12 +361,18 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event) {
     const TabLayout& layout = tabLayout();
     if (event->button() == Qt::LeftButton) {
         if (const auto arrow = layout.arrowAt(point)) {
+            heldArrow_ = arrow;
             pressedArrow_ = arrow;
             scrollTabs(*arrow == ScrollArrow::Back ? -1 : 1);
+            arrowRepeat_.start(ArrowRepeatDelay);
             update();
             return;
         }
-        if (const auto tab = layout.tabAt(point)) {
+    }
+    if (event->button() != Qt::NoButton && !hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        if (const auto tab = tabLayout().tabAt(point)) {
             clickTab(*tab);
             return;
         }
@@ -347,10 +381,8 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void TabStripWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (pressedArrow_) {
-        pressedArrow_.reset();
-        update();
-    }
+    if (heldArrow_ && event->button() == Qt::LeftButton)
+        releaseArrow();
     if (event->button() == Qt::RightButton && tabLayout().tabAt(event->position().toPoint())) {
         raise(TabStripEvent::TabRightClick, {});
         return;
@@ -359,6 +391,15 @@ void TabStripWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TabStripWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (heldArrow_) {
+        // As a held button: it pauses while the mouse is off it, and goes on when back.
+        const bool over = tabLayout().arrowAt(event->position().toPoint()) == heldArrow_;
+        if (over != (pressedArrow_ == heldArrow_)) {
+            pressedArrow_ = over ? heldArrow_ : std::nullopt;
+            over ? arrowRepeat_.start(ArrowRepeatDelay) : arrowRepeat_.stop();
+            update();
+        }
+    }
     setHovered(tabLayout().tabAt(event->position().toPoint()));
     QWidget::mouseMoveEvent(event);
 }
@@ -443,9 +484,12 @@ void TabStripWidget::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
+        metrics_ = TabMetrics::of(*this);
+        shapes_.clear();
         invalidateMeasures();
         break;
     case QEvent::PaletteChange:
+        shapes_.clear();
         invalidateLayout();
         break;
     default:

@@ -3,10 +3,12 @@
 #include "hosting/dispatch.h"
 #include "hosting/hosting_export.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +29,20 @@ struct StoredSetting {
     Variant value;
 };
 using StoredSettings = std::vector<StoredSetting>;
+
+// The one rule for every component's stored set: a key given twice is refused, since
+// one of its values would win unseen; a key the component does not know is passed
+// over, so that a set written by a later version still loads. This gives the first key
+// that comes again, compared exactly.
+inline std::optional<QString> repeatedStoredKey(const StoredSettings& settings) {
+    QSet<QString> seen;
+    for (const StoredSetting& setting : settings) {
+        if (seen.contains(setting.key))
+            return setting.key;
+        seen.insert(setting.key);
+    }
+    return std::nullopt;
+}
 
 // What the host gives a component it creates.
 struct ComponentSite {

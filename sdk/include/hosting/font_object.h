@@ -21,6 +21,10 @@ struct FontDescription {
     bool operator==(const FontDescription&) const = default;
 };
 
+// Throws RuntimeError naming the field and the fault when the description is not a
+// font: a stored font is held to the same rules as the font object's puts.
+HOSTING_EXPORT void requireValidFont(const FontDescription& description);
+
 // The Qt font for a description. Where the family is missing, fontconfig's nearest
 // match stands in; the style hint keeps that match a sans-serif one.
 HOSTING_EXPORT QFont toQFont(const FontDescription& description);

@@ -11,6 +11,8 @@ Q_DECLARE_METATYPE(controls::TabAlign)
 namespace {
 
 constexpr int RowThickness = 22;
+// The lengths a style without metrics of its own gets; every case reads them here.
+const TabMetrics Metrics;
 
 QString text(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -86,7 +88,7 @@ void TestTabLayout::geometry() {
     QFETCH(int, selected);
     QFETCH(int, rows);
     QFETCH(bool, scrolls);
-    TabLayoutInput input;
+    TabLayoutInput input(Metrics);
     const QSize size(length, 200);
     input.stripSize = isVertical(align) ? size.transposed() : size;
     input.tabLengths.assign(std::size_t(count), 70);
@@ -128,7 +130,8 @@ void TestTabLayout::geometry() {
     QCOMPARE(layout.tabAt(client.center()), std::nullopt);
 
     // Rows of a multi-row strip reach from one end of it to the other.
-    const QRect inner = strip.adjusted(2, 2, -2, -2);
+    const int margin = Metrics.stripMargin;
+    const QRect inner = strip.adjusted(margin, margin, -margin, -margin);
     for (int i = 0; rows > 1 && i < count; ++i) {
         const QRect tab = layout.tabRect(i);
         const auto position = layout.positionInRow(i);
@@ -169,7 +172,7 @@ void TestTabLayout::scrolling() {
     QFETCH(int, firstVisible);
     QFETCH(int, show);
     QFETCH(int, expectedFirst);
-    TabLayoutInput input;
+    TabLayoutInput input(Metrics);
     input.stripSize = isVertical(align) ? QSize(200, 300) : QSize(300, 200);
     input.tabLengths.assign(10, 70);
     input.rowThickness = RowThickness;
@@ -177,7 +180,9 @@ void TestTabLayout::scrolling() {
     input.firstVisible = firstVisible;
     const TabLayout layout(input);
     QVERIFY(layout.scrolls());
-    // 300 - 2 - 2 * 17 leaves 264: the last three tabs fit, the last four do not.
+    // Four tabs of 70 need 280, more than the arrows leave: only the last three fit.
+    const int room = 300 - Metrics.stripMargin - 2 * Metrics.arrowLength;
+    QVERIFY(3 * 70 <= room && 4 * 70 > room);
     QCOMPARE(layout.maxFirstVisible(), 7);
     QCOMPARE(layout.firstVisible(), std::min(firstVisible, 7));
     for (ScrollArrow arrow : {ScrollArrow::Back, ScrollArrow::Forward}) {
@@ -198,7 +203,7 @@ void TestTabLayout::scrolling() {
 }
 
 void TestTabLayout::noTabsKeepOneRow() {
-    TabLayoutInput input;
+    TabLayoutInput input(Metrics);
     input.stripSize = QSize(300, 200);
     input.rowThickness = RowThickness;
     const TabLayout empty(input);
