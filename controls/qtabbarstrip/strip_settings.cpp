@@ -40,6 +40,9 @@ int pixels(int hundredthsOfMillimetre) {
 } // namespace
 
 StripSettings StripSettings::fromStored(const rt::StoredSettings& settings) {
+    if (const std::optional<QString> repeated = rt::repeatedStoredKey(settings))
+        throw rt::RuntimeError(QStringLiteral("QtTabBarStrip: the stored setting \"") + *repeated +
+                               QStringLiteral("\" is given twice"));
     StripSettings result;
     result.extent = QSize(storedExtent(settings, "_extentx"), storedExtent(settings, "_extenty"));
     const auto font = std::dynamic_pointer_cast<rt::FontObject>(
@@ -47,6 +50,13 @@ StripSettings StripSettings::fromStored(const rt::StoredSettings& settings) {
     if (!font)
         throw rt::RuntimeError(
             QStringLiteral("QtTabBarStrip: the stored setting \"font\" must hold a font object"));
+    try {
+        rt::requireValidFont(font->description());
+    } catch (const rt::RuntimeError& error) {
+        throw rt::RuntimeError(QStringLiteral("QtTabBarStrip: the stored setting \"font\" holds "
+                                              "a font that cannot be used: ") +
+                               error.description());
+    }
     result.font = font->description();
     result.hotTrack = setting(settings, "hottrack", rt::VarType::Bool).toBool();
     return result;

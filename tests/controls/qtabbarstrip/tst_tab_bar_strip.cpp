@@ -123,6 +123,9 @@ void TestTabBarStrip::storedSettingsFaults_data() {
     QTest::newRow("negative width")   << "_extentx" << false << rt::Variant::i4(-5)         << "\"_extentx\" must not be negative, not -5";
     QTest::newRow("hottrack as -1")   << "hottrack" << false << rt::Variant::i2(-1)         << "\"hottrack\" must be VT_BOOL, not VT_I2";
     QTest::newRow("font of no font")  << "font"     << false << rt::Variant::object(std::make_shared<NoPictures>()) << "\"font\" must hold a font object";
+    QTest::newRow("font of 5000 points") << "font" << false << rt::Variant::object(std::make_shared<rt::FontObject>(rt::FontDescription{QStringLiteral("Tahoma"), 5000}))
+                                         << "\"font\" holds a font that cannot be used";
+    QTest::newRow("hottrack twice") << "hottrack" << false << rt::Variant() << "\"hottrack\" is given twice";
     // clang-format on
 }
 
@@ -137,6 +140,8 @@ void TestTabBarStrip::storedSettingsFaults() {
             continue;
         if (drop)
             settings.erase(it);
+        else if (value.type() == rt::VarType::Empty)
+            settings.push_back(*it); // an empty value stands for the key given again
         else
             it->value = value;
         break;
