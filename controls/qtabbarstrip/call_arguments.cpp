@@ -27,37 +27,32 @@ void CallArguments::expectProperty() const {
     rt::requireArgumentCount(member_, args_, wanted, wanted);
 }
 
-std::int32_t CallArguments::whole(std::size_t index, const QString& what) const {
+template <typename Conversion>
+auto CallArguments::converted(std::size_t index, const QString& what, const QString& expected,
+                              Conversion conversion) const {
     const rt::Variant& value = at(index);
     if (!isPlainValue(value))
-        refuse(index, what, QStringLiteral("a whole number"), {});
+        refuse(index, what, expected, {});
     try {
-        return value.toInt32();
+        return conversion(value);
     } catch (const rt::RuntimeError& error) {
-        refuse(index, what, QStringLiteral("a whole number"), error.description());
+        refuse(index, what, expected, error.description());
     }
+}
+
+std::int32_t CallArguments::whole(std::size_t index, const QString& what) const {
+    return converted(index, what, QStringLiteral("a whole number"),
+                     [](const rt::Variant& value) { return value.toInt32(); });
 }
 
 QString CallArguments::text(std::size_t index, const QString& what) const {
-    const rt::Variant& value = at(index);
-    if (!isPlainValue(value))
-        refuse(index, what, QStringLiteral("a text"), {});
-    try {
-        return value.toText();
-    } catch (const rt::RuntimeError& error) {
-        refuse(index, what, QStringLiteral("a text"), error.description());
-    }
+    return converted(index, what, QStringLiteral("a text"),
+                     [](const rt::Variant& value) { return value.toText(); });
 }
 
 bool CallArguments::truth(std::size_t index, const QString& what) const {
-    const rt::Variant& value = at(index);
-    if (!isPlainValue(value))
-        refuse(index, what, QStringLiteral("a Boolean"), {});
-    try {
-        return value.toBool();
-    } catch (const rt::RuntimeError& error) {
-        refuse(index, what, QStringLiteral("a Boolean"), error.description());
-    }
+    return converted(index, what, QStringLiteral("a Boolean"),
+                     [](const rt::Variant& value) { return value.toBool(); });
 }
 
 void CallArguments::fail(const QString& message) const {

@@ -34,6 +34,9 @@ public:
     [[noreturn]] void fail(const QString& message) const;
 
 private:
+    template <typename Conversion>
+    auto converted(std::size_t index, const QString& what, const QString& expected,
+                   Conversion conversion) const;
     [[noreturn]] void refuse(std::size_t index, const QString& what, const QString& expected,
                              const QString& cause) const;
 

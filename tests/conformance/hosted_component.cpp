@@ -1,5 +1,6 @@
 #include "hosted_component.h"
 
+#include "components/image_list.h"
 #include "components/tab_strip.h"
 #include "runtime/component_registry.h"
 #include "window/frm_tab_test_description.h"
@@ -59,13 +60,24 @@ void HostedStrip::addTab(const QString& caption, int image, const QString& key, 
                   rt::Variant::text(key), rt::Variant::i4(itemData)});
 }
 
-void HostedStrip::addTesterTabs() {
-    addTab(QStringLiteral("Editor"), 0, QStringLiteral("EDITOR"), 1000);
-    addTab(QStringLiteral("Editor Format"), 1, QStringLiteral("FORMAT"), 2000);
-    addTab(QStringLiteral("General"), 2, QStringLiteral("GENERAL"), 3000);
-    addTab(QStringLiteral("Docking"), 3, QStringLiteral("DOCKING"), 4000);
-    addTab(QStringLiteral("Environment"), 4, QStringLiteral("ENVIRONMENT"), 5000);
-    addTab(QStringLiteral("Advanced"), 5, QStringLiteral("ADVANCED"), 6000);
+void HostedStrip::addTesterTabs(int count) {
+    const char* captions[] = {"Editor",  "Editor Format", "General",
+                              "Docking", "Environment",   "Advanced"};
+    const char* keys[] = {"EDITOR", "FORMAT", "GENERAL", "DOCKING", "ENVIRONMENT", "ADVANCED"};
+    for (int i = 0; i < count; ++i)
+        addTab(QString::fromLatin1(captions[i]), i, QString::fromLatin1(keys[i]), (i + 1) * 1000);
+}
+
+void HostedStrip::addLetterTabs() {
+    addTab(QStringLiteral("a"), 0, QStringLiteral("A"), 10);
+    addTab(QStringLiteral("b"), 1, QStringLiteral("B"), 20);
+    addTab(QStringLiteral("c"), 2, QStringLiteral("C"), 30);
+}
+
+void HostedStrip::attachImageList() {
+    imageList_ = underTest().registry->create(QString::fromLatin1(components::ImageListProgId),
+                                              window::imageListStoredSettings(), {&host, nullptr});
+    strip().put(Id::ImageList, rt::Variant::object(imageList_));
 }
 
 void HostedStrip::addTabs(int count) {

@@ -52,8 +52,13 @@ public:
     rt::Component& strip() const { return object(); }
     // The start-up form: all five arguments by value, inserted after the last tab.
     void addTab(const QString& caption, int image, const QString& key, int itemData);
-    // The tester's six tabs, "Editor" to "Advanced".
-    void addTesterTabs();
+    // The first of the tester's six tabs, "Editor" to "Advanced".
+    void addTesterTabs(int count = 6);
+    // "a", "b", "c" with the keys "A", "B", "C" and item data 10, 20, 30.
+    void addLetterTabs();
+    // The image list "zphIml.zphImageList" with the tester's stored images, created
+    // through the registry and handed over as the tester hands it.
+    void attachImageList();
     // "K1 ... Kn", captions "Tab 1" ...
     void addTabs(int count);
     // The keys in order, "A B C", so that a strip compares in one line.
@@ -75,6 +80,9 @@ public:
     TabMap scan(int step = 2);
     // A click at a point of the strip, delivered to the child widget under it.
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+
+private:
+    std::shared_ptr<rt::Component> imageList_;
 };
 
 } // namespace conformance

@@ -166,9 +166,7 @@ void TabStripContract::addTabForms() {
     QFETCH(QString, keys);
     QFETCH(int, at);
     HostedStrip s;
-    s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"), 10);
-    s.addTab(QStringLiteral("b"), 1, QStringLiteral("B"), 20);
-    s.addTab(QStringLiteral("c"), 2, QStringLiteral("C"), 30);
+    s.addLetterTabs();
     rt::Variant caption = text("New & more");
     rt::Variant key = text("N");
     if (byReference)
@@ -342,9 +340,7 @@ void TabStripContract::refusedCalls() {
     QFETCH(std::vector<rt::Variant>, arguments);
     QFETCH(QString, named);
     HostedStrip s;
-    s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"), 10);
-    s.addTab(QStringLiteral("b"), 1, QStringLiteral("B"), 20);
-    s.addTab(QStringLiteral("c"), 2, QStringLiteral("C"), 30);
+    s.addLetterTabs();
     const int selected = s.selected();
     const QString message =
         errorOf([&] { s.strip().invoke(member, rt::InvokeKind(kind), arguments); });
@@ -429,9 +425,7 @@ void TabStripContract::handlersCallBack() {
     QFETCH(QString, keys);
     QFETCH(QString, selected);
     HostedStrip s;
-    s.addTab(QStringLiteral("Editor"), 0, QStringLiteral("EDITOR"), 1);
-    s.addTab(QStringLiteral("Editor Format"), 1, QStringLiteral("FORMAT"), 2);
-    s.addTab(QStringLiteral("General"), 2, QStringLiteral("GENERAL"), 3);
+    s.addTesterTabs(3);
     const auto point = s.scan().pointOf(3);
     QVERIFY(point);
     const QString when = action.section(QStringLiteral(": "), 0, 0);
@@ -618,18 +612,23 @@ void TabStripContract::styleReadBack() {
                         QLatin1String(hotTrackNow ? "the same" : "different")));
 }
 
+// Tabs show the pictures of the attached list, before and after Rebuild: the strip
+// looks other than the same strip without a list.
 void TabStripContract::imageListAttached() {
-    HostedComponent images(QString::fromLatin1(components::ImageListProgId),
-                           window::imageListStoredSettings());
-    HostedStrip s;
-    s.strip().put(Id::ImageList, rt::Variant::object(std::shared_ptr<rt::Dispatch>(&images.object(),
-                                                                                   [](auto*) {})));
-    s.addTesterTabs();
-    s.applyStyle(false, false, false, false, true, 2);
-    QCOMPARE(s.keys(), QStringLiteral("EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED"));
+    HostedStrip pictured;
+    pictured.attachImageList();
+    HostedStrip plain;
+    for (HostedStrip* s : {&pictured, &plain})
+        s->addTesterTabs();
+    QVERIFY2(pictured.widget()->grab().toImage() != plain.widget()->grab().toImage(),
+             "the tabs show no pictures");
+    for (HostedStrip* s : {&pictured, &plain})
+        s->applyStyle(false, false, false, false, true, 2);
+    QVERIFY2(pictured.widget()->grab().toImage() != plain.widget()->grab().toImage(),
+             "Rebuild lost the pictures");
+    QCOMPARE(pictured.keys(), QStringLiteral("EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED"));
     for (int i = 1; i <= 6; ++i)
-        QCOMPARE(s.strip().get(Id::TabIcon, {i4(i)}).toInt32(), i - 1);
-    s.widget()->grab(); // paints the pictures
+        QCOMPARE(pictured.strip().get(Id::TabIcon, {i4(i)}).toInt32(), i - 1);
 }
 
 // The tester may pass -1 or ImageCount as the image index; it relies on nothing but
@@ -642,11 +641,8 @@ void TabStripContract::imageIndexEdges_data() {
 
 void TabStripContract::imageIndexEdges() {
     QFETCH(int, image);
-    HostedComponent images(QString::fromLatin1(components::ImageListProgId),
-                           window::imageListStoredSettings());
     HostedStrip s;
-    s.strip().put(Id::ImageList, rt::Variant::object(std::shared_ptr<rt::Dispatch>(&images.object(),
-                                                                                   [](auto*) {})));
+    s.attachImageList();
     s.addTesterTabs();
     rt::Variant caption = text("Edge");
     rt::Variant key = text("EDGE");
@@ -658,7 +654,8 @@ void TabStripContract::imageIndexEdges() {
     QVERIFY2(error.isEmpty() ? keys.endsWith(QLatin1String(" EDGE"))
                              : !keys.contains(QLatin1String("EDGE")),
              qPrintable(keys + QStringLiteral(" / ") + error));
-    s.widget()->grab();
+    // Painting a tab whose index has no picture must not fail either.
+    QVERIFY(!s.widget()->grab().isNull());
 }
 
 } // namespace conformance
