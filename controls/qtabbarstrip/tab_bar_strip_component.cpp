@@ -283,14 +283,17 @@ std::optional<int> TabBarStripComponent::namedTab(const CallArguments& call, std
     try {
         name = TabName::parse(call.at(index), endAllowed);
     } catch (const rt::RuntimeError& error) {
-        call.fail(what + QLatin1Char(' ') + error.description());
+        call.fail(what + QStringLiteral(": ") + error.description());
     }
     switch (name.kind) {
     case TabName::Kind::End:
         return std::nullopt;
     case TabName::Kind::Position:
         if (name.position < 1 || name.position > count())
-            call.fail(what + QStringLiteral(", position ") + call.at(index).debugText() +
+            call.fail(what + QStringLiteral(", position ") +
+                      (call.at(index).type() == rt::VarType::Text
+                           ? quoted(call.at(index).toText())
+                           : QString::number(name.position)) +
                       QStringLiteral(", is out of range: ") + countText(count()));
         return int(name.position - 1);
     case TabName::Kind::Key:
