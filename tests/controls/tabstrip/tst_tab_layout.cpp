@@ -200,6 +200,9 @@ void tst_TabLayout::scrolling() {
         QCOMPARE(layout.arrowAt(r.center()), std::optional<ScrollArrow>(arrow));
         QCOMPARE(layout.tabAt(r.center()), std::nullopt);
     }
+    // The tab before the first in view showed as a sliver in the start margin.
+    for (int i = 0; i < layout.firstVisible(); ++i)
+        QVERIFY2(layout.visibleTabRect(i).isEmpty(), qPrintable(text(layout.visibleTabRect(i))));
     QCOMPARE(layout.canScroll(ScrollArrow::Back), layout.firstVisible() > 0);
     QCOMPARE(layout.canScroll(ScrollArrow::Forward), layout.firstVisible() < 7);
 
