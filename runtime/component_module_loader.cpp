@@ -1,6 +1,7 @@
 #include "runtime/component_module_loader.h"
 
 #include "hosting/runtime_error.h"
+#include "runtime/quoted.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -10,10 +11,6 @@
 namespace rt {
 
 namespace {
-
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 QString joinedQuoted(const QStringList& texts) {
     QString joined;
@@ -33,7 +30,7 @@ QString ComponentModuleLoader::fault(const QString& progId, const QString& modul
            quoted(modulePath) + QStringLiteral(": ") + cause;
 }
 
-ComponentModule& ComponentModuleLoader::load(const QString& progId, const QString& modulePath) {
+void ComponentModuleLoader::inspect(const QString& progId, const QString& modulePath) {
     const auto fail = [&](const QString& cause) {
         throw RuntimeError(fault(progId, modulePath, cause));
     };
@@ -73,7 +70,14 @@ ComponentModule& ComponentModuleLoader::load(const QString& progId, const QStrin
                  ? QStringLiteral("the module offers no ProgID")
                  : QStringLiteral("the module does not offer this ProgID; it offers ") +
                        joinedQuoted(offered));
+}
 
+ComponentModule& ComponentModuleLoader::load(const QString& progId, const QString& modulePath) {
+    inspect(progId, modulePath);
+    QPluginLoader loader(modulePath);
+    const auto fail = [&](const QString& cause) {
+        throw RuntimeError(fault(progId, modulePath, cause));
+    };
     QObject* root = loader.instance();
     if (!root)
         fail(QStringLiteral("the module cannot be loaded: ") + loader.errorString());

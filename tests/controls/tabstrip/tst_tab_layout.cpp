@@ -18,6 +18,16 @@ QString text(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// `count` tabs of 70 on the edge, in a strip `length` long and 200 across.
+TabLayoutInput tabsOnEdge(TabAlign align, int length, int count) {
+    TabLayoutInput input(Metrics);
+    input.stripSize = isVertical(align) ? QSize(200, length) : QSize(length, 200);
+    input.tabLengths.assign(std::size_t(count), 70);
+    input.rowThickness = RowThickness;
+    input.style.align = align;
+    return input;
+}
+
 // How far a rectangle lies from the client area, across the strip: 0 touches it.
 int distanceFromClient(const QRect& tab, const QRect& client, TabAlign align) {
     switch (align) {
@@ -35,7 +45,7 @@ int distanceFromClient(const QRect& tab, const QRect& client, TabAlign align) {
 
 } // namespace
 
-class TestTabLayout : public QObject {
+class tst_TabLayout : public QObject {
     Q_OBJECT
 private slots:
     void geometry_data();
@@ -43,9 +53,11 @@ private slots:
     void scrolling_data();
     void scrolling();
     void noTabsKeepOneRow();
+    void separatorsCentredBetweenButtons_data();
+    void separatorsCentredBetweenButtons();
 };
 
-void TestTabLayout::geometry_data() {
+void tst_TabLayout::geometry_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::addColumn<bool>("multiLine");
     QTest::addColumn<bool>("buttons");
@@ -79,7 +91,7 @@ void TestTabLayout::geometry_data() {
         }
 }
 
-void TestTabLayout::geometry() {
+void tst_TabLayout::geometry() {
     QFETCH(TabAlign, align);
     QFETCH(bool, multiLine);
     QFETCH(bool, buttons);
@@ -155,7 +167,7 @@ void TestTabLayout::geometry() {
             QVERIFY(layout.slotOfRow(row) != layout.slotOfRow(other));
 }
 
-void TestTabLayout::scrolling_data() {
+void tst_TabLayout::scrolling_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::addColumn<int>("firstVisible");
     QTest::addColumn<int>("show");
@@ -167,16 +179,12 @@ void TestTabLayout::scrolling_data() {
     QTest::newRow("left: past the end is clamped") << TabAlign::Left << 40 << 0 << 0;
 }
 
-void TestTabLayout::scrolling() {
+void tst_TabLayout::scrolling() {
     QFETCH(TabAlign, align);
     QFETCH(int, firstVisible);
     QFETCH(int, show);
     QFETCH(int, expectedFirst);
-    TabLayoutInput input(Metrics);
-    input.stripSize = isVertical(align) ? QSize(200, 300) : QSize(300, 200);
-    input.tabLengths.assign(10, 70);
-    input.rowThickness = RowThickness;
-    input.style.align = align;
+    TabLayoutInput input = tabsOnEdge(align, 300, 10);
     input.firstVisible = firstVisible;
     const TabLayout layout(input);
     QVERIFY(layout.scrolls());
@@ -192,6 +200,9 @@ void TestTabLayout::scrolling() {
         QCOMPARE(layout.arrowAt(r.center()), std::optional<ScrollArrow>(arrow));
         QCOMPARE(layout.tabAt(r.center()), std::nullopt);
     }
+    // The tab before the first in view showed as a sliver in the start margin.
+    for (int i = 0; i < layout.firstVisible(); ++i)
+        QVERIFY2(layout.visibleTabRect(i).isEmpty(), qPrintable(text(layout.visibleTabRect(i))));
     QCOMPARE(layout.canScroll(ScrollArrow::Back), layout.firstVisible() > 0);
     QCOMPARE(layout.canScroll(ScrollArrow::Forward), layout.firstVisible() < 7);
 
@@ -202,7 +213,7 @@ void TestTabLayout::scrolling() {
     QCOMPARE(shown.visibleTabRect(show), shown.tabRect(show));
 }
 
-void TestTabLayout::noTabsKeepOneRow() {
+void tst_TabLayout::noTabsKeepOneRow() {
     TabLayoutInput input(Metrics);
     input.stripSize = QSize(300, 200);
     input.rowThickness = RowThickness;
@@ -214,5 +225,34 @@ void TestTabLayout::noTabsKeepOneRow() {
     QCOMPARE(empty.tabAt(QPoint(5, 5)), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(TestTabLayout)
+void tst_TabLayout::separatorsCentredBetweenButtons_data() {
+    QTest::addColumn<TabAlign>("align");
+    QTest::newRow("top") << TabAlign::Top;
+    QTest::newRow("left") << TabAlign::Left;
+    QTest::newRow("bottom") << TabAlign::Bottom;
+    QTest::newRow("right") << TabAlign::Right;
+}
+
+// The etched separators stood a pixel closer to the button after them.
+void tst_TabLayout::separatorsCentredBetweenButtons() {
+    QFETCH(TabAlign, align);
+    TabLayoutInput input = tabsOnEdge(align, 400, 4);
+    input.style.buttons = true;
+    input.style.flatButtons = true;
+    input.style.flatSeparators = true;
+    const TabLayout layout(input);
+    QCOMPARE(layout.separators().size(), std::size_t(3));
+    const auto along = [&](QPoint p) { return isVertical(align) ? p.y() : p.x(); };
+    for (int i = 0; i < 3; ++i) {
+        const QRect before = layout.tabRect(i), after = layout.tabRect(i + 1);
+        const int first = along(layout.separators()[std::size_t(i)].p1());
+        const int last = first + Metrics.separatorWidth - 1;
+        const int end = isVertical(align) ? before.bottom() : before.right();
+        const int start = isVertical(align) ? after.top() : after.left();
+        QCOMPARE(first - end - 1, start - last - 1);
+        QVERIFY(first - end - 1 > 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_TabLayout)
 #include "tst_tab_layout.moc"

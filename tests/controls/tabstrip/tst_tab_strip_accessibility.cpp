@@ -11,7 +11,7 @@
 using namespace controls;
 namespace M = TabStripMember;
 
-class TestTabStripAccessibility : public QObject {
+class tst_TabStripAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -30,7 +30,7 @@ private:
     std::unique_ptr<TabStripFixture> f;
 };
 
-void TestTabStripAccessibility::init() {
+void tst_TabStripAccessibility::init() {
     f = std::make_unique<TabStripFixture>();
     f->attachImages();
     f->addTesterTabs();
@@ -38,11 +38,11 @@ void TestTabStripAccessibility::init() {
     QVERIFY(QTest::qWaitForWindowExposed(&f->window));
 }
 
-void TestTabStripAccessibility::cleanup() {
+void tst_TabStripAccessibility::cleanup() {
     f.reset();
 }
 
-void TestTabStripAccessibility::tree() {
+void tst_TabStripAccessibility::tree() {
     QAccessibleInterface* strip = list();
     QVERIFY(strip);
     QCOMPARE(strip->role(), QAccessible::PageTabList);
@@ -64,7 +64,7 @@ void TestTabStripAccessibility::tree() {
     }
 }
 
-void TestTabStripAccessibility::states() {
+void tst_TabStripAccessibility::states() {
     f->strip().clickTab(1);
     QAccessibleInterface* strip = list();
     f->strip().clearFocus();
@@ -83,7 +83,7 @@ void TestTabStripAccessibility::states() {
     QCOMPARE(strip->focusChild(), strip->child(1));
 }
 
-void TestTabStripAccessibility::pressAction_data() {
+void tst_TabStripAccessibility::pressAction_data() {
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<int>("selected");
@@ -92,7 +92,7 @@ void TestTabStripAccessibility::pressAction_data() {
         << true << QStringList({"BeforeClick 4"}) << 1;
 }
 
-void TestTabStripAccessibility::pressAction() {
+void tst_TabStripAccessibility::pressAction() {
     QFETCH(bool, cancel);
     QFETCH(QStringList, events);
     QFETCH(int, selected);
@@ -109,7 +109,7 @@ void TestTabStripAccessibility::pressAction() {
     QCOMPARE(bool(list()->child(3)->state().selected), !cancel);
 }
 
-void TestTabStripAccessibility::removedTabsTurnInvalid() {
+void tst_TabStripAccessibility::removedTabsTurnInvalid() {
     QAccessibleInterface* general = list()->child(2);
     f->component->call(M::RemoveTab, {rt::Variant::text(QStringLiteral("GENERAL"))});
     QVERIFY(!general->isValid());
@@ -117,7 +117,7 @@ void TestTabStripAccessibility::removedTabsTurnInvalid() {
     QCOMPARE(list()->child(2)->text(QAccessible::Name), QStringLiteral("Docking"));
 }
 
-void TestTabStripAccessibility::indexesFollowAnInsert() {
+void tst_TabStripAccessibility::indexesFollowAnInsert() {
     // The index by tab id is kept between calls; a tab added in front must renew it.
     std::vector<QAccessibleInterface*> tabs;
     for (int i = 0; i < 6; ++i)
@@ -134,5 +134,5 @@ void TestTabStripAccessibility::indexesFollowAnInsert() {
     QCOMPARE(list()->child(0)->text(QAccessible::Name), QStringLiteral("First"));
 }
 
-QTEST_MAIN(TestTabStripAccessibility)
+QTEST_MAIN(tst_TabStripAccessibility)
 #include "tst_tab_strip_accessibility.moc"
