@@ -224,7 +224,26 @@ QWidget* MonkeySession::stripWidget() const {
 }
 
 QAccessibleInterface* MonkeySession::tabList() const {
-    return QAccessible::queryAccessibleInterface(stripWidget());
+    // The page tab list is the hosted widget itself or, in a strip built around a tab
+    // bar of its own, one of its descendants: found as assistive technology finds it.
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(stripWidget());
+    std::vector<QAccessibleInterface*> open{root};
+    while (!open.empty()) {
+        QAccessibleInterface* node = open.back();
+        open.pop_back();
+        if (!node)
+            continue;
+        if (node->role() == QAccessible::PageTabList)
+            return node;
+        // Page tabs have no lists inside; a long strip is not walked tab by tab.
+        if (node->role() == QAccessible::PageTab)
+            continue;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i);
+                child && child->role() != QAccessible::PageTab)
+                open.push_back(child);
+    }
+    return root;
 }
 
 MonkeySession::Place MonkeySession::placeOf(const char* control) const {
