@@ -89,6 +89,16 @@ QString shownCaption(const QString& caption) {
     return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// The bar calls in from Qt's event handling, which no exception may leave; the
+// handlers' own errors are caught where they are raised, this is for the rest.
+template <typename Action> void fromQt(Action action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        qWarning("QtTabBarStrip: a click could not be handled: %s", error.what());
+    }
+}
+
 } // namespace
 
 std::shared_ptr<rt::Component> TabBarStripComponent::create(const rt::StoredSettings& settings,
@@ -102,8 +112,8 @@ TabBarStripComponent::TabBarStripComponent(const rt::StoredSettings& settings,
     // Read before the widget exists, so that refused settings leave nothing behind.
     const StripSettings stored = StripSettings::fromStored(settings);
     written_.hotTrack = stored.hotTrack;
-    page_ = new TabBarPage([this](int index) { tabClicked(index); }, [this] { tabRightClicked(); },
-                           site.parent);
+    page_ = new TabBarPage([this](int index) { fromQt([&] { tabClicked(index); }); },
+                           [this] { fromQt([&] { tabRightClicked(); }); }, site.parent);
     page_->setFont(rt::toQFont(stored.font));
     page_->resize(stored.pixelSize());
     page_->bar().setHotTrack(written_.hotTrack);
