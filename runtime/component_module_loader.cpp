@@ -1,6 +1,7 @@
 #include "runtime/component_module_loader.h"
 
 #include "hosting/runtime_error.h"
+#include "runtime/quoted.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -10,10 +11,6 @@
 namespace rt {
 
 namespace {
-
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 QString joinedQuoted(const QStringList& texts) {
     QString joined;

@@ -1,6 +1,7 @@
 #include "runtime/component_registrations.h"
 
 #include "hosting/runtime_error.h"
+#include "runtime/quoted.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,10 +21,6 @@ const QString Suffix = QStringLiteral(".json");
 
 QString fileFor(const QString& folder, const QString& progId) {
     return folder + QLatin1Char('/') + progId + Suffix;
-}
-
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 } // namespace

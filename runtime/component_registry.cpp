@@ -2,16 +2,13 @@
 
 #include "hosting/runtime_error.h"
 #include "runtime/component_module_loader.h"
+#include "runtime/quoted.h"
 
 #include <QDir>
 
 namespace rt {
 
 namespace {
-
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 // Runs a factory and turns whatever it throws, or a missing result, into a RuntimeError
 // whose text starts with `context`.

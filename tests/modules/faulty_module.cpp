@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+#if defined(FAULT_NEEDS_MISSING_LIBRARY)
+int missingDependencyAnswer();
+#endif
+
 namespace testing {
 
 std::shared_ptr<rt::Component> FaultyModule::create(const QString&, const rt::StoredSettings&,
@@ -14,6 +18,8 @@ std::shared_ptr<rt::Component> FaultyModule::create(const QString&, const rt::St
     throw std::length_error("vector::reserve");
 #elif defined(FAULT_THROWS_INT)
     throw 42;
+#elif defined(FAULT_NEEDS_MISSING_LIBRARY)
+    throw missingDependencyAnswer();
 #else
     return nullptr;
 #endif

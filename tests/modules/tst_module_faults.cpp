@@ -5,6 +5,7 @@
 #include "window/frmTabTest.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +37,7 @@ private slots:
     void faultStopsStartUp_data();
     void faultStopsStartUp();
     void nothingRegistered();
+    void unusableRegistration();
 
 private:
     // The user's data folder of this test alone; the system's holds nothing.
@@ -74,6 +76,7 @@ void tst_ModuleFaults::faultStopsStartUp_data() {
     QTest::newRow("library, not a plugin")  << FaultModules + "/libnot_a_module.so" << QByteArray() << "the file is not a loadable module (it holds no Qt plugin metadata)";
     QTest::newRow("other hosting version")  << other               << QByteArray() << "the module was built for version 2 of the hosting interface; this host takes version 1";
     QTest::newRow("ProgID not offered")     << FaultModules + "/fault_other_progids.so" << QByteArray() << "the module does not offer this ProgID; it offers \"Fault.OtherStrip\", \"Fault.OtherList\"";
+    QTest::newRow("needs a missing library") << FaultModules + "/fault_needs_missing_library.so" << QByteArray() << "the module cannot be loaded: Cannot load library " + FaultModules + "/fault_needs_missing_library.so: (libmissing_dependency.so: cannot open shared object file: No such file or directory)";
     QTest::newRow("throws RuntimeError")    << FaultModules + "/fault_throws_runtime_error.so" << QByteArray() << "the licence of this strip has run out";
     QTest::newRow("throws std::exception")  << FaultModules + "/fault_throws_std_exception.so" << QByteArray() << "it failed with an exception: vector::reserve";
     QTest::newRow("throws 42")              << FaultModules + "/fault_throws_int.so" << QByteArray() << "it failed with an exception that is not a std::exception";
@@ -105,6 +108,16 @@ void tst_ModuleFaults::nothingRegistered() {
     expectStartUpFault(registry, "ilsIcons: Cannot create \"zphIml.zphImageList\": no module is "
                                  "registered for this ProgID (looked for \"" +
                                      userFolder() + "/zphIml.zphImageList.json\")");
+}
+
+void tst_ModuleFaults::unusableRegistration() {
+    // A registration written by hand that names no module.
+    QVERIFY(QDir().mkpath(home_->filePath("data/tabstrip-hosting/components")));
+    const QString file = home_->filePath("data/tabstrip-hosting/components/" + Strip + ".json");
+    writeFile(file, "{ \"progId\": \"zphTabStrip.TabControl\" }\n");
+    expectStartUpFault(rt::ComponentRegistry::platform(),
+                       "tabTest: Cannot create \"" + Strip + "\": its registration \"" + file +
+                           "\" is not usable: it names no \"module\"");
 }
 
 QTEST_MAIN(tst_ModuleFaults)

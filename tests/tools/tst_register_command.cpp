@@ -26,6 +26,7 @@ private slots:
     void commands_data();
     void commands();
     void listShowsWhichWins();
+    void systemRegistrationSitsBetween();
 
 private:
     QString expand(QString text) const;
@@ -127,6 +128,28 @@ void tst_RegisterCommand::listShowsWhichWins() {
              qPrintable(outcome.out));
     QVERIFY2(lines.contains(expand("zphIml.zphImageList    built-in wins        %I")),
              qPrintable(outcome.out));
+}
+
+void tst_RegisterCommand::systemRegistrationSitsBetween() {
+    // One written into the system's folder, as an administrator would.
+    const QString folder = home_->filePath("system/tabstrip-hosting/components");
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + "/" + Strip + ".json");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(expand("{ \"progId\": \"zphTabStrip.TabControl\", \"module\": "
+                      "\"%F/fault_creates_nothing.so\" }")
+                   .toUtf8());
+    file.close();
+    const auto winner = [] {
+        return rt::ComponentRegistrations::platform().find(Strip)->modulePath;
+    };
+    QCOMPARE(winner(), expand("%F/fault_creates_nothing.so"));
+    QCOMPARE(run("add zphTabStrip.TabControl %F/fault_throws_int.so").status, 0);
+    QCOMPARE(winner(), expand("%F/fault_throws_int.so"));
+    // Restoring removes the user's only: the system's wins again over ours.
+    QCOMPARE(run("restore").status, 0);
+    QCOMPARE(winner(), expand("%F/fault_creates_nothing.so"));
+    QCOMPARE(run("remove zphTabStrip.TabControl").status, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_RegisterCommand)

@@ -2,6 +2,7 @@
 
 #include "hosting/runtime_error.h"
 #include "runtime/component_module_loader.h"
+#include "runtime/quoted.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +12,9 @@
 
 namespace tools {
 
-namespace {
+using rt::quoted;
 
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+namespace {
 
 QString padded(const QString& text, qsizetype width) {
     return text + QString(std::max<qsizetype>(1, width - text.size() + 1), QLatin1Char(' '));
