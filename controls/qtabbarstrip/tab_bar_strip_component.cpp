@@ -323,8 +323,12 @@ void TabBarStripComponent::addTab(const CallArguments& call) {
     tab.key = call.text(3, QStringLiteral("the key"));
     if (call.count() > 4)
         tab.itemData = call.whole(4, QStringLiteral("the item data"));
-    // Every argument is read before the bar changes, so a refused call changes nothing.
-    // Keys may repeat; a name finds the first tab with its key.
+    // A key names one tab; the empty key is none and never clashes.
+    if (const std::optional<int> clash = tab.key.isEmpty() ? std::nullopt : indexOfKey(tab.key))
+        call.fail(QStringLiteral("the key ") + quoted(tab.key) +
+                  QStringLiteral(" is already used by tab ") + QString::number(*clash + 1));
+    // Every argument is read and checked before the bar changes, so a refused call
+    // changes nothing.
     tab.serial = nextSerial_++;
     StripTabBar& bar = page().bar();
     const int index = bar.insertTab(before.value_or(bar.count()), shownCaption(tab.caption));
