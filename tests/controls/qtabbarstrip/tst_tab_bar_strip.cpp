@@ -105,6 +105,7 @@ private slots:
     void alignSetsTheBarsShape();
     void picturesOfAnImageSource();
     void captionsAreNoAccessKeys();
+    void keysNameOneTab();
     void userChangesGoThroughClickEvents_data();
     void userChangesGoThroughClickEvents();
     void failingHandlerStaysInside();
@@ -247,6 +248,21 @@ void TestTabBarStrip::captionsAreNoAccessKeys() {
     QCOMPARE(s.sink.lines, QStringList());
     QCOMPARE(s.component->get(Member::TabText, {rt::Variant::i4(2)}),
              rt::Variant::text(QStringLiteral("&Save && Load")));
+}
+
+// A key names one tab, so a name never has to pick among several; the empty key is no
+// key and may repeat.
+void TestTabBarStrip::keysNameOneTab() {
+    Strip s;
+    s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
+    s.addTab(QStringLiteral("b"), 0, QString());
+    const QString error =
+        errorOf([&] { s.addTab(QStringLiteral("again"), 0, QStringLiteral("A")); });
+    QVERIFY2(error.contains(QLatin1String("AddTab: the key \"A\" is already used by tab 1")),
+             qPrintable(error));
+    s.addTab(QStringLiteral("c"), 0, QString());
+    QCOMPARE(s.component->get(Member::TabCount), rt::Variant::i4(3));
+    QCOMPARE(s.component->get(Member::TabText, {rt::Variant::i4(3)}), rt::Variant::text("c"));
 }
 
 // Keys and the wheel move the current tab only through BeforeClick and TabClick.
