@@ -25,10 +25,15 @@ endfunction()
 
 # One of the tester's own modules: built with the SDK's function into the module
 # folder, and registered for its ProgIDs out of the box, in the build tree and in an
-# install alike.
-#   tester_add_builtin_module(<target> PROGIDS ... SOURCES ... [LIBRARIES ...])
+# install alike. REGISTERED narrows the ProgIDs registered out of the box, for a module
+# that offers one that another built-in module is registered for.
+#   tester_add_builtin_module(<target> PROGIDS ... SOURCES ... [LIBRARIES ...]
+#                             [REGISTERED ...])
 function(tester_add_builtin_module target)
-    cmake_parse_arguments(PARSE_ARGV 1 M "" "" "PROGIDS;SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 M "" "" "PROGIDS;SOURCES;LIBRARIES;REGISTERED")
+    if(NOT M_REGISTERED)
+        set(M_REGISTERED ${M_PROGIDS})
+    endif()
     hosting_add_component_module(${target} PROGIDS ${M_PROGIDS} SOURCES ${M_SOURCES}
         LIBRARIES ${M_LIBRARIES})
     set_target_properties(${target} PROPERTIES
@@ -36,7 +41,7 @@ function(tester_add_builtin_module target)
         INSTALL_RPATH "$ORIGIN/${TESTER_HOSTING_FROM_MODULE}")
     add_dependencies(tester_builtin_modules ${target})
     install(TARGETS ${target} LIBRARY DESTINATION ${TESTER_MODULE_DIR} COMPONENT tester)
-    foreach(id IN LISTS M_PROGIDS)
+    foreach(id IN LISTS M_REGISTERED)
         tester_write_registration(${PROJECT_BINARY_DIR}/${TESTER_REGISTRATION_DIR} ${id}
             ${TESTER_MODULE_FROM_REGISTRATION}/${target}.so)
         install(FILES ${PROJECT_BINARY_DIR}/${TESTER_REGISTRATION_DIR}/${id}.json

@@ -15,13 +15,17 @@ namespace controls {
 // outline along a general path, which made the side edges several times slower to
 // paint than the top; a strip shows few distinct sizes and states, so most tabs are
 // copies. Each rendering is keyed by everything the style reads and by where the tab
-// falls within a device pixel, so the copy has the pixels that drawing would give.
+// falls within a device pixel, so a copy has the pixels that drawing it there upright
+// gives; the other edges' shapes are those pixels turned or flipped.
 class TabShapeCache {
 public:
     // Draws CE_TabBarTabShape for `option`, whose rect is the tab's size at the
     // origin, with the tab's top left corner at `at`.
     void draw(QPainter& painter, const QWidget& widget, const QStyleOptionTab& option, QPoint at);
-    void clear() { images_.clear(); }
+    void clear() {
+        images_.clear();
+        bytes_ = 0;
+    }
 
 private:
     struct Key {
@@ -41,9 +45,14 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
-    QImage render(const QWidget& widget, const QStyleOptionTab& option, const Key& key) const;
+    struct Rendering {
+        QImage image;
+        QPointF tabOffset; // the tab's top left corner in the image, in device pixels
+    };
+    Rendering render(const QWidget& widget, const QStyleOptionTab& option, const Key& key) const;
 
-    std::unordered_map<Key, QImage, KeyHash> images_;
+    std::unordered_map<Key, Rendering, KeyHash> images_;
+    qsizetype bytes_ = 0;
 };
 
 } // namespace controls

@@ -18,6 +18,16 @@ QString text(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// `count` tabs of 70 on the edge, in a strip `length` long and 200 across.
+TabLayoutInput tabsOnEdge(TabAlign align, int length, int count) {
+    TabLayoutInput input(Metrics);
+    input.stripSize = isVertical(align) ? QSize(200, length) : QSize(length, 200);
+    input.tabLengths.assign(std::size_t(count), 70);
+    input.rowThickness = RowThickness;
+    input.style.align = align;
+    return input;
+}
+
 // How far a rectangle lies from the client area, across the strip: 0 touches it.
 int distanceFromClient(const QRect& tab, const QRect& client, TabAlign align) {
     switch (align) {
@@ -43,6 +53,8 @@ private slots:
     void scrolling_data();
     void scrolling();
     void noTabsKeepOneRow();
+    void separatorsCentredBetweenButtons_data();
+    void separatorsCentredBetweenButtons();
 };
 
 void TestTabLayout::geometry_data() {
@@ -172,11 +184,7 @@ void TestTabLayout::scrolling() {
     QFETCH(int, firstVisible);
     QFETCH(int, show);
     QFETCH(int, expectedFirst);
-    TabLayoutInput input(Metrics);
-    input.stripSize = isVertical(align) ? QSize(200, 300) : QSize(300, 200);
-    input.tabLengths.assign(10, 70);
-    input.rowThickness = RowThickness;
-    input.style.align = align;
+    TabLayoutInput input = tabsOnEdge(align, 300, 10);
     input.firstVisible = firstVisible;
     const TabLayout layout(input);
     QVERIFY(layout.scrolls());
@@ -212,6 +220,35 @@ void TestTabLayout::noTabsKeepOneRow() {
     QCOMPARE(empty.rowCount(), 1);
     QCOMPARE(empty.clientRect(), one.clientRect());
     QCOMPARE(empty.tabAt(QPoint(5, 5)), std::nullopt);
+}
+
+void TestTabLayout::separatorsCentredBetweenButtons_data() {
+    QTest::addColumn<TabAlign>("align");
+    QTest::newRow("top") << TabAlign::Top;
+    QTest::newRow("left") << TabAlign::Left;
+    QTest::newRow("bottom") << TabAlign::Bottom;
+    QTest::newRow("right") << TabAlign::Right;
+}
+
+// The etched separators stood a pixel closer to the button after them.
+void TestTabLayout::separatorsCentredBetweenButtons() {
+    QFETCH(TabAlign, align);
+    TabLayoutInput input = tabsOnEdge(align, 400, 4);
+    input.style.buttons = true;
+    input.style.flatButtons = true;
+    input.style.flatSeparators = true;
+    const TabLayout layout(input);
+    QCOMPARE(layout.separators().size(), std::size_t(3));
+    const auto along = [&](QPoint p) { return isVertical(align) ? p.y() : p.x(); };
+    for (int i = 0; i < 3; ++i) {
+        const QRect before = layout.tabRect(i), after = layout.tabRect(i + 1);
+        const int first = along(layout.separators()[std::size_t(i)].p1());
+        const int last = first + Metrics.separatorWidth - 1;
+        const int end = isVertical(align) ? before.bottom() : before.right();
+        const int start = isVertical(align) ? after.top() : after.left();
+        QCOMPARE(first - end - 1, start - last - 1);
+        QVERIFY(first - end - 1 > 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTabLayout)
