@@ -45,7 +45,7 @@ int distanceFromClient(const QRect& tab, const QRect& client, TabAlign align) {
 
 } // namespace
 
-class TestTabLayout : public QObject {
+class tst_TabLayout : public QObject {
     Q_OBJECT
 private slots:
     void geometry_data();
@@ -57,7 +57,7 @@ private slots:
     void separatorsCentredBetweenButtons();
 };
 
-void TestTabLayout::geometry_data() {
+void tst_TabLayout::geometry_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::addColumn<bool>("multiLine");
     QTest::addColumn<bool>("buttons");
@@ -91,7 +91,7 @@ void TestTabLayout::geometry_data() {
         }
 }
 
-void TestTabLayout::geometry() {
+void tst_TabLayout::geometry() {
     QFETCH(TabAlign, align);
     QFETCH(bool, multiLine);
     QFETCH(bool, buttons);
@@ -167,7 +167,7 @@ void TestTabLayout::geometry() {
             QVERIFY(layout.slotOfRow(row) != layout.slotOfRow(other));
 }
 
-void TestTabLayout::scrolling_data() {
+void tst_TabLayout::scrolling_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::addColumn<int>("firstVisible");
     QTest::addColumn<int>("show");
@@ -179,7 +179,7 @@ void TestTabLayout::scrolling_data() {
     QTest::newRow("left: past the end is clamped") << TabAlign::Left << 40 << 0 << 0;
 }
 
-void TestTabLayout::scrolling() {
+void tst_TabLayout::scrolling() {
     QFETCH(TabAlign, align);
     QFETCH(int, firstVisible);
     QFETCH(int, show);
@@ -210,7 +210,7 @@ void TestTabLayout::scrolling() {
     QCOMPARE(shown.visibleTabRect(show), shown.tabRect(show));
 }
 
-void TestTabLayout::noTabsKeepOneRow() {
+void tst_TabLayout::noTabsKeepOneRow() {
     TabLayoutInput input(Metrics);
     input.stripSize = QSize(300, 200);
     input.rowThickness = RowThickness;
@@ -222,7 +222,7 @@ void TestTabLayout::noTabsKeepOneRow() {
     QCOMPARE(empty.tabAt(QPoint(5, 5)), std::nullopt);
 }
 
-void TestTabLayout::separatorsCentredBetweenButtons_data() {
+void tst_TabLayout::separatorsCentredBetweenButtons_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::newRow("top") << TabAlign::Top;
     QTest::newRow("left") << TabAlign::Left;
@@ -231,7 +231,7 @@ void TestTabLayout::separatorsCentredBetweenButtons_data() {
 }
 
 // The etched separators stood a pixel closer to the button after them.
-void TestTabLayout::separatorsCentredBetweenButtons() {
+void tst_TabLayout::separatorsCentredBetweenButtons() {
     QFETCH(TabAlign, align);
     TabLayoutInput input = tabsOnEdge(align, 400, 4);
     input.style.buttons = true;
@@ -251,5 +251,5 @@ void TestTabLayout::separatorsCentredBetweenButtons() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestTabLayout)
+QTEST_GUILESS_MAIN(tst_TabLayout)
 #include "tst_tab_layout.moc"

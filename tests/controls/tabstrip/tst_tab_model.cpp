@@ -53,7 +53,7 @@ void run(TabModel& model, const QString& steps) {
 
 } // namespace
 
-class TestTabModel : public QObject {
+class tst_TabModel : public QObject {
     Q_OBJECT
 private slots:
     void selection_data();
@@ -64,7 +64,7 @@ private slots:
     void failuresChangeNothing();
 };
 
-void TestTabModel::selection_data() {
+void tst_TabModel::selection_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("expected");
     QTest::newRow("the first tab added is selected") << "+A +B"
@@ -89,7 +89,7 @@ void TestTabModel::selection_data() {
                                             << "*  A";
 }
 
-void TestTabModel::selection() {
+void tst_TabModel::selection() {
     QFETCH(QString, steps);
     QFETCH(QString, expected);
     TabModel model;
@@ -99,7 +99,7 @@ void TestTabModel::selection() {
 }
 
 // Tabs A, B, "2", "b c" and one without a key: what each name finds.
-void TestTabModel::names_data() {
+void tst_TabModel::names_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index"); // -1: fails
     QTest::addColumn<QString>("error");
@@ -121,7 +121,7 @@ void TestTabModel::names_data() {
     QTest::newRow("blanks") << "   " << -1 << "No tab has the key \"   \"";
 }
 
-void TestTabModel::names() {
+void tst_TabModel::names() {
     QFETCH(QString, name);
     QFETCH(int, index);
     QFETCH(QString, error);
@@ -140,7 +140,7 @@ void TestTabModel::names() {
     QVERIFY2(error.isEmpty() ? message.isEmpty() : message.contains(error), qPrintable(message));
 }
 
-void TestTabModel::failuresChangeNothing_data() {
+void tst_TabModel::failuresChangeNothing_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("error");
     QTest::newRow("a key in use") << "+B"
@@ -153,7 +153,7 @@ void TestTabModel::failuresChangeNothing_data() {
                                           << "position 0 is out of range";
 }
 
-void TestTabModel::failuresChangeNothing() {
+void tst_TabModel::failuresChangeNothing() {
     QFETCH(QString, step);
     QFETCH(QString, error);
     TabModel model;
@@ -168,5 +168,5 @@ void TestTabModel::failuresChangeNothing() {
     QCOMPARE(shown(model), QStringLiteral("A B* C"));
 }
 
-QTEST_GUILESS_MAIN(TestTabModel)
+QTEST_GUILESS_MAIN(tst_TabModel)
 #include "tst_tab_model.moc"

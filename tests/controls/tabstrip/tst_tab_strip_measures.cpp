@@ -86,7 +86,7 @@ void apply(TabStripFixture& f, Change change, bool stepwise) {
 
 } // namespace
 
-class TestTabStripMeasures : public QObject {
+class tst_TabStripMeasures : public QObject {
     Q_OBJECT
 private slots:
     void layoutFollowsChanges_data();
@@ -95,7 +95,7 @@ private slots:
     void labelsDrawAsMeasuredAfresh();
 };
 
-void TestTabStripMeasures::layoutFollowsChanges_data() {
+void tst_TabStripMeasures::layoutFollowsChanges_data() {
     QTest::addColumn<Change>("change");
     QTest::newRow("append") << Change::Append;
     QTest::newRow("insert first") << Change::InsertFirst;
@@ -105,7 +105,7 @@ void TestTabStripMeasures::layoutFollowsChanges_data() {
     QTest::newRow("strip font") << Change::StripFont;
 }
 
-void TestTabStripMeasures::layoutFollowsChanges() {
+void tst_TabStripMeasures::layoutFollowsChanges() {
     QFETCH(Change, change);
     TabStripFixture stepwise;
     apply(stepwise, change, true);
@@ -118,7 +118,7 @@ void TestTabStripMeasures::layoutFollowsChanges() {
     QCOMPARE(rectsOf(stepwise.strip()), rectsOf(fresh.strip()));
 }
 
-void TestTabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
+void tst_TabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
     QTest::addColumn<int>("align");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("multiLine");
@@ -132,7 +132,7 @@ void TestTabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
     QTest::newRow("right") << 3 << QSize(221, 409) << true;
 }
 
-void TestTabStripMeasures::labelsDrawAsMeasuredAfresh() {
+void tst_TabStripMeasures::labelsDrawAsMeasuredAfresh() {
     QFETCH(int, align);
     QFETCH(QSize, size);
     QFETCH(bool, multiLine);
@@ -160,5 +160,5 @@ void TestTabStripMeasures::labelsDrawAsMeasuredAfresh() {
     QCOMPARE(draw(measured), draw(unmeasured));
 }
 
-QTEST_MAIN(TestTabStripMeasures)
+QTEST_MAIN(tst_TabStripMeasures)
 #include "tst_tab_strip_measures.moc"
