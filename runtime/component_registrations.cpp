@@ -118,7 +118,7 @@ std::vector<ComponentRegistrations::Registration> ComponentRegistrations::all() 
     for (const Folder& f : folders_) {
         const QDir dir(f.path);
         const QStringList names =
-            dir.entryList({QLatin1Char('*') + Suffix}, QDir::Files | QDir::Readable, QDir::Name);
+            dir.entryList({QLatin1Char('*') + Suffix}, QDir::Files, QDir::Name);
         for (const QString& name : names) {
             const QString progId = name.chopped(Suffix.size());
             if (isValidProgId(progId))
