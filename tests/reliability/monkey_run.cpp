@@ -1,4 +1,5 @@
 // A long monkey session: monkey_run [SEED] [ACTIONS] [--only i,j,...] [--tabs N] [--lines N]
+// [--contract-only]
 #include "tests/reliability/monkey_runner.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     };
     options.extraTabs = number("--tabs");
     options.extraLogLines = number("--lines");
+    options.ownStripRules = !args.contains(QStringLiteral("--contract-only"));
     const reliability::MonkeyResult result = reliability::runSteps(actions, steps, options);
     if (result.failures.empty()) {
         std::printf("%s\nevery invariant held\n",

@@ -246,6 +246,37 @@ QAccessibleInterface* MonkeySession::tabList() const {
     return root;
 }
 
+// The page tabs of the list, which may hold a strip's own scroll buttons beside them and
+// keep the interfaces of removed tabs, invalid.
+std::vector<QAccessibleInterface*> MonkeySession::pageTabs() const {
+    std::vector<QAccessibleInterface*> tabs;
+    if (QAccessibleInterface* list = tabList())
+        for (int i = 0; i < list->childCount(); ++i)
+            if (QAccessibleInterface* child = list->child(i);
+                child && child->isValid() && child->role() == QAccessible::PageTab)
+                tabs.push_back(child);
+    return tabs;
+}
+
+QRect MonkeySession::localRect(QAccessibleInterface* tab) const {
+    const QRect global = tab->rect();
+    return QRect(stripWidget()->mapFromGlobal(global.topLeft()), global.size());
+}
+
+QWidget* MonkeySession::widgetAt(QPoint point, bool buttonsToo) const {
+    QWidget* strip = stripWidget();
+    if (!strip->rect().contains(point))
+        return nullptr;
+    // The strip or one of its own widgets, as with a strip built on a tab bar of its own;
+    // a scroll button of its own over a tab out of view is no tab.
+    QWidget* top = strip->window();
+    QWidget* target = top->childAt(strip->mapTo(top, point));
+    if (!target || (target != strip && !strip->isAncestorOf(target)) ||
+        (!buttonsToo && target->inherits("QAbstractButton")))
+        return nullptr;
+    return target;
+}
+
 MonkeySession::Place MonkeySession::placeOf(const char* control) const {
     const rt::Control& c = window_->form().control(QString::fromLatin1(control));
     return {c.left(), c.top(), c.width(), c.height()};
@@ -419,8 +450,8 @@ void MonkeySession::perform(const MonkeyAction& action) {
     case ActionKind::Wheel: {
         QWidget* strip = stripWidget();
         const QPoint centre = strip->rect().center();
-        if (reachable(strip, centre))
-            turnWheel(strip, centre, action.a);
+        if (QWidget* target = strip->isVisible() ? widgetAt(centre, true) : nullptr)
+            turnWheel(target, target->mapFrom(strip, centre), action.a);
         break;
     }
     case ActionKind::AddTabByDispatch:
@@ -474,31 +505,29 @@ void MonkeySession::perform(const MonkeyAction& action) {
 
 std::optional<QPoint> MonkeySession::reachTab(int index, int spot) {
     QWidget* strip = stripWidget();
-    QAccessibleInterface* list = tabList();
-    if (!list || list->childCount() == 0 || !strip->isVisible())
+    std::vector<QAccessibleInterface*> tabs = pageTabs();
+    if (tabs.empty() || !strip->isVisible())
         return std::nullopt;
-    const int count = list->childCount();
+    const int count = int(tabs.size());
     index %= count;
-    const auto localRect = [&](int i) {
-        QAccessibleInterface* tab = list->child(i);
-        if (!tab)
-            fail(QStringLiteral("accessibility"), QStringLiteral("a page tab has no interface"));
-        const QRect global = tab->rect();
-        return QRect(strip->mapFromGlobal(global.topLeft()), global.size());
-    };
     // Out of view, the tab is scrolled to with the wheel, as a user would; its rectangle
     // was (0,0) there, and a click at the widget's (0,0) lands on its centre instead.
-    for (int turn = 0; turn < 3 && localRect(index).isEmpty(); ++turn) {
+    for (int turn = 0; turn < 3 && localRect(tabs[std::size_t(index)]).isEmpty(); ++turn) {
         int firstShown = -1;
         for (int i = 0; i < count && firstShown < 0; ++i)
-            if (!localRect(i).isEmpty())
+            if (!localRect(tabs[std::size_t(i)]).isEmpty())
                 firstShown = i;
         if (firstShown < 0)
             return std::nullopt;
         // Away from the user moves towards the first tabs.
-        turnWheel(strip, strip->rect().center(), firstShown - index);
+        const QPoint centre = strip->rect().center();
+        if (QWidget* target = widgetAt(centre, true))
+            turnWheel(target, target->mapFrom(strip, centre), firstShown - index);
+        tabs = pageTabs();
+        if (int(tabs.size()) != count)
+            return std::nullopt;
     }
-    const QRect rect = localRect(index);
+    const QRect rect = localRect(tabs[std::size_t(index)]);
     if (rect.isEmpty())
         return std::nullopt;
     QPoint point = rect.center();
@@ -521,9 +550,7 @@ std::optional<QPoint> MonkeySession::reachTab(int index, int spot) {
     // QTest reads the point (0,0) as "the widget's centre".
     if (point.isNull())
         point = QPoint(1, 1);
-    QWidget* top = strip->window();
-    if (!rect.contains(point) || !strip->rect().contains(point) ||
-        top->childAt(strip->mapTo(top, point)) != strip)
+    if (!rect.contains(point) || !widgetAt(point, false))
         return std::nullopt;
     return point;
 }
@@ -534,48 +561,48 @@ void MonkeySession::clickTab(const MonkeyAction& action) {
     const std::optional<QPoint> point = reachTab(action.a, spot);
     if (!point)
         return;
+    QWidget* target = widgetAt(*point, false);
+    const QPoint at = target->mapFrom(strip, *point);
     clicks_ = 1;
     switch (action.kind) {
     case ActionKind::DoubleClick:
-        QTest::mouseDClick(strip, Qt::LeftButton, {}, *point);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
         break;
     case ActionKind::Drag: {
-        QTest::mousePress(strip, Qt::LeftButton, {}, *point);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
         // The drop point is taken as it shows now, with the button held: no scrolling.
-        QPoint drop = strip->rect().center();
-        if (QAccessibleInterface* list = tabList(); list && list->childCount() > 0) {
-            const QRect global = list->child(action.b % list->childCount())->rect();
-            const QRect rect(strip->mapFromGlobal(global.topLeft()), global.size());
+        QPoint drop = target->rect().center();
+        if (const auto tabs = pageTabs(); !tabs.empty()) {
+            const QRect rect = localRect(tabs[std::size_t(action.b) % tabs.size()]);
             if (!rect.isEmpty())
-                drop = rect.center();
+                drop = target->mapFrom(strip, rect.center());
         }
-        movePointer(strip, drop);
-        QTest::mouseRelease(strip, Qt::LeftButton, {}, drop);
+        movePointer(target, drop);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
         break;
     }
     default:
-        QTest::mouseClick(strip, action.rightButton ? Qt::RightButton : Qt::LeftButton, {}, *point);
+        QTest::mouseClick(target, action.rightButton ? Qt::RightButton : Qt::LeftButton, {}, at);
         break;
     }
 }
 
 void MonkeySession::pressScrollArrows(const MonkeyAction& action) {
     QWidget* strip = stripWidget();
-    QAccessibleInterface* list = tabList();
-    if (!list || !strip->isVisible())
+    if (!strip->isVisible())
         return;
     // The arrows show only while some tab is out of view, past the row of those in view.
     bool outOfView = false;
     std::vector<QRect> shown;
     QRect band;
-    for (int i = 0; i < list->childCount(); ++i) {
-        const QRect global = list->child(i)->rect();
-        if (global.isEmpty()) {
+    for (QAccessibleInterface* tab : pageTabs()) {
+        const QRect rect = localRect(tab);
+        if (rect.isEmpty()) {
             outOfView = true;
             continue;
         }
-        shown.emplace_back(strip->mapFromGlobal(global.topLeft()), global.size());
-        band |= shown.back();
+        shown.push_back(rect);
+        band |= rect;
     }
     if (!outOfView || band.isEmpty())
         return;
@@ -583,32 +610,30 @@ void MonkeySession::pressScrollArrows(const MonkeyAction& action) {
     const int inset = action.b ? 26 : 8;
     const QPoint point = vertical ? QPoint(band.center().x(), strip->height() - 1 - inset)
                                   : QPoint(strip->width() - 1 - inset, band.center().y());
-    QWidget* top = strip->window();
-    if (std::any_of(shown.begin(), shown.end(),
-                    [&](const QRect& r) { return r.contains(point); }) ||
-        !strip->rect().contains(point) || top->childAt(strip->mapTo(top, point)) != strip)
+    QWidget* target = widgetAt(point, true);
+    if (!target ||
+        std::any_of(shown.begin(), shown.end(), [&](const QRect& r) { return r.contains(point); }))
         return;
-    QTest::mousePress(strip, Qt::LeftButton, {}, point);
+    const QPoint at = target->mapFrom(strip, point);
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
     if (action.a)
         QTest::qWait(350); // long enough for a held arrow to repeat
-    QTest::mouseRelease(strip, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
 }
 
 void MonkeySession::hoverTab(const MonkeyAction& action) {
     const std::optional<QPoint> point = reachTab(action.a, int(Spot::Centre));
     if (!point)
         return;
-    QWidget* strip = stripWidget();
-    movePointer(strip, *point);
-    QAccessibleInterface* list = tabList();
+    QWidget* target = widgetAt(*point, false);
+    movePointer(target, target->mapFrom(stripWidget(), *point));
+    const std::vector<QAccessibleInterface*> tabs = pageTabs();
     int under = 0;
-    for (int i = 0; i < list->childCount(); ++i) {
-        const QRect global = list->child(i)->rect();
-        if (QRect(strip->mapFromGlobal(global.topLeft()), global.size()).contains(*point)) {
+    for (int i = 0; i < int(tabs.size()); ++i)
+        if (localRect(tabs[std::size_t(i)]).contains(*point)) {
             ++under;
             hoveredAt_ = i;
         }
-    }
     if (under != 1)
         hoveredAt_.reset();
 }
@@ -757,18 +782,22 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
                                        events[0].number == components::TabStripEvent::TabRightClick;
             if (!one)
                 fail(QStringLiteral("right click events"), shown());
-        } else if (pairs() != (leftPress ? 1 : 0)) {
+        } else if (options_.ownStripRules ? pairs() != (leftPress ? 1 : 0)
+                                          : pairs() < 0 || pairs() > (leftPress ? 1 : 0)) {
+            // Another strip may raise nothing for a click on the tab already selected.
             fail(QStringLiteral("click events"), shown());
         }
         return;
     case ActionKind::DoubleClick: {
         const int count = pairs();
-        if (leftPress ? (count < 1 || count > 2) : count != 0)
+        const int least = options_.ownStripRules ? 1 : 0;
+        if (leftPress ? (count < least || count > 2) : count != 0)
             fail(QStringLiteral("double click events"), shown());
         return;
     }
     case ActionKind::Drag:
-        if (pairs() != (leftPress ? 1 : 0))
+        if (options_.ownStripRules ? pairs() != (leftPress ? 1 : 0)
+                                   : pairs() < 0 || pairs() > (leftPress ? 1 : 0))
             fail(QStringLiteral("drag events"), shown());
         return;
     case ActionKind::Key: {
@@ -779,8 +808,9 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
         if (target == before.selected)
             target.reset();
         const bool expected =
-            target ? events.size() == 2 && pairs() == 1 && events[1].tab == *target + 1
-                   : events.empty();
+            !options_.ownStripRules ? pairs() == 0 || pairs() == 1
+            : target ? events.size() == 2 && pairs() == 1 && events[1].tab == *target + 1
+                     : events.empty();
         if (!expected)
             fail(QStringLiteral("key navigation"),
                  QStringLiteral("expected %1, raised [%2]")
@@ -999,16 +1029,15 @@ void MonkeySession::checkRebuild(const Style& written) {
         QPoint(int(std::lround((float(tabs.ClientLeft()) - host.left()) / TwipsPerPixel)),
                int(std::lround((float(tabs.ClientTop()) - host.top()) / TwipsPerPixel))),
         QSize(tabs.ClientWidth() / TwipsPerPixel, tabs.ClientHeight() / TwipsPerPixel));
-    QAccessibleInterface* list = tabList();
+    const std::vector<QAccessibleInterface*> tabList = pageTabs();
     QRect shownTabs;
     QList<int> rowStarts;
     std::optional<int> firstShown;
     const bool vertical = reported.align == 1 || reported.align == 3;
-    for (int i = 0; list && i < list->childCount(); ++i) {
-        const QRect global = list->child(i)->rect();
-        if (global.isEmpty())
+    for (int i = 0; i < int(tabList.size()); ++i) {
+        const QRect rect = localRect(tabList[std::size_t(i)]);
+        if (rect.isEmpty())
             continue;
-        const QRect rect(strip->mapFromGlobal(global.topLeft()), global.size());
         if (!firstShown)
             firstShown = i;
         shownTabs |= rect;
@@ -1039,19 +1068,19 @@ void MonkeySession::checkRebuild(const Style& written) {
              QStringLiteral("%1 rows of tabs, the strip reports MultiLine off")
                  .arg(QString::number(rowStarts.size())));
     // Hot tracking as applied: does the tab under the pointer light up?
-    const QRect global = list->child(*firstShown)->rect();
-    const QPoint centre = strip->mapFromGlobal(global.center());
-    QWidget* top = strip->window();
-    if (top->childAt(strip->mapTo(top, centre)) == strip) {
-        movePointer(strip, centre);
+    const QPoint centre = localRect(tabList[std::size_t(*firstShown)]).center();
+    if (QWidget* target = widgetAt(centre, false)) {
+        movePointer(target, target->mapFrom(strip, centre));
         checkHover(firstShown);
     }
 }
 
 void MonkeySession::checkHover(std::optional<int> under) {
-    QAccessibleInterface* list = tabList();
-    for (int i = 0; list && i < list->childCount(); ++i) {
-        const bool lit = list->child(i)->state().hotTracked;
+    if (!options_.ownStripRules)
+        return;
+    const std::vector<QAccessibleInterface*> tabs = pageTabs();
+    for (int i = 0; i < int(tabs.size()); ++i) {
+        const bool lit = tabs[std::size_t(i)]->state().hotTracked;
         const bool expected = style_.hotTrack && under == i;
         if (lit != expected)
             fail(QStringLiteral("hot tracking"),
@@ -1134,12 +1163,11 @@ void MonkeySession::checkStrip() {
     } catch (const rt::RuntimeError& error) {
         fail(QStringLiteral("strip answers"), error.description());
     }
-    QAccessibleInterface* list = tabList();
-    if (!list || list->childCount() != mirror_.count())
+    const std::size_t pageTabCount = pageTabs().size();
+    if (pageTabCount != std::size_t(mirror_.count()))
         fail(QStringLiteral("accessible tabs"),
              QStringLiteral("%1 page tabs for %2 tabs")
-                 .arg(QString::number(list ? list->childCount() : -1),
-                      QString::number(mirror_.count())));
+                 .arg(QString::number(pageTabCount), QString::number(mirror_.count())));
 }
 
 void MonkeySession::checkBoxes() {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class frmTabTest;
 class QAccessibleInterface;
@@ -36,6 +37,11 @@ struct MonkeyOptions {
     bool realBoxes = false;      // the runtime's Qt boxes, answered through their loops
     int extraTabs = 0;           // added by dispatch before the first step
     int extraLogLines = 0;       // put into the event log before the first step
+    // Our strip's own rules beyond the contract: where the keys move the selection, a
+    // click on the selected tab raising its events again, and hot tracking shown to
+    // assistive technology. Off for another strip, whose rules
+    // for these are its own; the contract's invariants hold for both.
+    bool ownStripRules = true;
 };
 
 // The tester window with the real strip and image list, shown offscreen, driven one
@@ -105,6 +111,10 @@ private:
     Style reportedStyle() const;
     QWidget* stripWidget() const;
     QAccessibleInterface* tabList() const;
+    std::vector<QAccessibleInterface*> pageTabs() const;
+    QRect localRect(QAccessibleInterface* tab) const; // in the strip's own coordinates
+    // The widget a press at the strip's point reaches, if it is the strip's own.
+    QWidget* widgetAt(QPoint point, bool buttonsToo) const;
     Place placeOf(const char* control) const;
     QString expectedLine(int index) const;
 
