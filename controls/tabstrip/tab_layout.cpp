@@ -1,6 +1,8 @@
 #include "tabstrip/tab_layout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 namespace controls {
@@ -12,6 +14,25 @@ int along(QSize size, TabAlign align) {
 }
 int across(QSize size, TabAlign align) {
     return isVertical(align) ? size.width() : size.height();
+}
+
+// Offsets along a row are sums over every tab: 64 bits hold any count of tabs of any
+// int length, where an int overflowed at a few thousand tabs of very long captions.
+std::int64_t rowOffsets(const std::vector<int>& lengths, int spacing,
+                        std::vector<std::int64_t>& offsets) {
+    offsets.resize(lengths.size());
+    std::int64_t offset = 0;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        offsets[i] = offset;
+        offset += std::int64_t(lengths[i]) + spacing;
+    }
+    return lengths.empty() ? 0 : offset - spacing;
+}
+
+// A place far out of view stays far out of view, without leaving the range of a QRect.
+int clampedCoordinate(std::int64_t value) {
+    constexpr std::int64_t limit = std::numeric_limits<int>::max() / 4;
+    return static_cast<int>(std::clamp(value, -limit, limit));
 }
 
 QRect nonNegative(const QRect& rect) {
@@ -29,15 +50,9 @@ TabLayout::TabLayout(const TabLayoutInput& input)
     lengths_.assign(input.tabLengths.begin(), input.tabLengths.end());
     for (int& length : lengths_)
         length = std::max(length, 0);
-    naturalOffsets_.resize(std::size_t(count));
-    int offset = 0;
-    for (int i = 0; i < count; ++i) {
-        naturalOffsets_[std::size_t(i)] = offset;
-        offset += lengths_[std::size_t(i)] + spacing_;
-    }
+    const std::int64_t natural = rowOffsets(lengths_, spacing_, naturalOffsets_);
     const int length = along(input.stripSize, align_);
     const int available = length - 2 * input.metrics.stripMargin;
-    const int natural = count == 0 ? 0 : offset - spacing_;
     if (input.style.multiLine || natural <= available)
         layRows(input, available);
     else
@@ -96,21 +111,25 @@ void TabLayout::layScrollingRow(const TabLayoutInput& input) {
     rowStart_ = {0};
     rowCount_ = 1;
     visibleLength_ = std::max(length - m.stripMargin - 2 * m.arrowLength, 0);
+    // A tab longer than the view is cut to it, and its neighbours follow right after.
     for (int& tabLength : lengths_)
         tabLength = std::min(tabLength, visibleLength_);
-    int tail = 0;
+    rowOffsets(lengths_, spacing_, naturalOffsets_);
+    std::int64_t tail = 0;
     maxFirstVisible_ = count - 1;
     for (int i = count - 1; i >= 0; --i) {
-        tail += lengths_[std::size_t(i)] + (i == count - 1 ? 0 : spacing_);
+        tail += std::int64_t(lengths_[std::size_t(i)]) + (i == count - 1 ? 0 : spacing_);
         if (tail > visibleLength_)
             break;
         maxFirstVisible_ = i;
     }
     firstVisible_ = std::clamp(input.firstVisible, 0, std::max(maxFirstVisible_, 0));
-    const int shift = naturalOffsets_.empty() ? 0 : naturalOffsets_[std::size_t(firstVisible_)];
+    const std::int64_t shift =
+        naturalOffsets_.empty() ? 0 : naturalOffsets_[std::size_t(firstVisible_)];
     for (int i = 0; i < count; ++i)
-        tabs_[std::size_t(i)].rect = QRect(m.stripMargin + naturalOffsets_[std::size_t(i)] - shift,
-                                           0, lengths_[std::size_t(i)], input.rowThickness);
+        tabs_[std::size_t(i)].rect =
+            QRect(clampedCoordinate(m.stripMargin + naturalOffsets_[std::size_t(i)] - shift), 0,
+                  lengths_[std::size_t(i)], input.rowThickness);
     tabArea_ = QRect(0, 0, m.stripMargin + visibleLength_, 0);
     backArrow_ = QRect(length - 2 * m.arrowLength, 0, m.arrowLength, input.rowThickness);
     forwardArrow_ = QRect(length - m.arrowLength, 0, m.arrowLength, input.rowThickness);
@@ -197,7 +216,7 @@ int TabLayout::firstVisibleShowing(int tab) const {
     if (tab <= firstVisible_)
         return tab;
     const auto offset = [&](int i) { return naturalOffsets_[std::size_t(i)]; };
-    const int end = offset(tab) + lengths_[std::size_t(tab)];
+    const std::int64_t end = offset(tab) + lengths_[std::size_t(tab)];
     int first = firstVisible_;
     while (first < tab && end - offset(first) > visibleLength_)
         ++first;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -77,7 +78,7 @@ private:
 
     std::vector<Place> tabs_;   // rect held in canonical (top) form until placeRows maps it
     std::vector<int> rowStart_; // the first tab of each row
-    std::vector<int> naturalOffsets_;
+    std::vector<std::int64_t> naturalOffsets_;
     std::vector<int> lengths_;
     TabAlign align_ = TabAlign::Top;
     int thickness_ = 0;

@@ -51,21 +51,20 @@ int TabModel::indexOfName(const QString& name) const {
         bool fits = false;
         const qint64 position = name.toLongLong(&fits);
         if (!fits || position < 1 || position > count())
-            throw rt::RuntimeError(QStringLiteral("Tab position \"%1\" is out of range: the "
-                                                  "strip has %2")
-                                       .arg(name, tabCountText(count())));
+            throw rt::RuntimeError(QStringLiteral("Tab position \"") + name +
+                                   QStringLiteral("\" is out of range: the strip has ") +
+                                   tabCountText(count()));
         return indexOfPosition(position);
     }
     if (const auto index = indexOfKey(name))
         return *index;
-    throw rt::RuntimeError(QStringLiteral("No tab has the key \"%1\"").arg(name));
+    throw rt::RuntimeError(QStringLiteral("No tab has the key \"") + name + QLatin1Char('"'));
 }
 
 int TabModel::indexOfPosition(std::int64_t position) const {
     if (position < 1 || position > count())
         throw rt::RuntimeError(QStringLiteral("Tab position %1 is out of range: the strip has %2")
-                                   .arg(position)
-                                   .arg(tabCountText(count())));
+                                   .arg(QString::number(position), tabCountText(count())));
     return static_cast<int>(position - 1);
 }
 
@@ -73,9 +72,10 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
     if (before)
         requireIndex(*before);
     if (const auto clash = indexOfKey(tab.key))
-        throw rt::RuntimeError(QStringLiteral("The key \"%1\" is already used by tab %2")
-                                   .arg(tab.key)
-                                   .arg(*clash + 1));
+        // Built by concatenation: a key such as "%1" must not be read as a place marker.
+        throw rt::RuntimeError(QStringLiteral("The key \"") + tab.key +
+                               QStringLiteral("\" is already used by tab ") +
+                               QString::number(*clash + 1));
     const int index = before.value_or(count());
     tab.id = nextId_++;
     tabs_.insert(tabs_.begin() + index, std::move(tab));
@@ -112,8 +112,7 @@ void TabModel::select(int index) {
 void TabModel::requireIndex(int index) const {
     if (index < 0 || index >= count())
         throw rt::RuntimeError(QStringLiteral("Tab position %1 is out of range: the strip has %2")
-                                   .arg(index + 1)
-                                   .arg(tabCountText(count())));
+                                   .arg(QString::number(index + 1), tabCountText(count())));
 }
 
 } // namespace controls

@@ -20,6 +20,8 @@ namespace {
 
 // One notch of a common mouse wheel.
 constexpr int WheelStep = 120;
+// Longer than any strip can show; a caption's length is cut to it.
+constexpr int MaxCaptionLength = 1 << 24;
 
 bool cancelled(const rt::Variant& flag) {
     try {
@@ -112,8 +114,9 @@ TabStripWidget::MeasuredTab TabStripWidget::measure(const Tab& tab,
     const int image = measured.image.isNull() ? 0 : sizes.iconSize + sizes.iconTextGap;
     // Whole pixels at the top of the fractional width, or the painter elides a text
     // that the tab was sized to hold.
-    measured.length = 2 * sizes.labelPaddingAlong + image +
-                      static_cast<int>(std::ceil(measured.captionAdvance)) + 1;
+    // A caption of any length must give an int length: far longer than any screen is enough.
+    const double advance = std::min(std::ceil(measured.captionAdvance), double(MaxCaptionLength));
+    measured.length = 2 * sizes.labelPaddingAlong + image + static_cast<int>(advance) + 1;
     return measured;
 }
 

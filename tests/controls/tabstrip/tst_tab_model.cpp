@@ -62,6 +62,8 @@ private slots:
     void names();
     void failuresChangeNothing_data();
     void failuresChangeNothing();
+    void messagesQuoteKeysAsGiven_data();
+    void messagesQuoteKeysAsGiven();
 };
 
 void TestTabModel::selection_data() {
@@ -166,6 +168,38 @@ void TestTabModel::failuresChangeNothing() {
     }
     QVERIFY2(message.contains(error), qPrintable(message));
     QCOMPARE(shown(model), QStringLiteral("A B* C"));
+}
+
+// Place markers in a key are the user's text: a message built with chained arg()
+// once read "The key "1" is already used by tab %2" for the key "%1".
+void TestTabModel::messagesQuoteKeysAsGiven_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("first marker") << "%1";
+    QTest::newRow("two markers") << "%2 %1";
+    QTest::newRow("localised marker") << "%L1";
+    QTest::newRow("lone percent") << "100%";
+}
+
+void TestTabModel::messagesQuoteKeysAsGiven() {
+    QFETCH(QString, key);
+    TabModel model;
+    model.insert(tab(QStringLiteral("A")), std::nullopt);
+    model.insert(tab(key), std::nullopt);
+    QString clash;
+    try {
+        model.insert(tab(key), std::nullopt);
+    } catch (const rt::RuntimeError& e) {
+        clash = e.description();
+    }
+    QCOMPARE(clash,
+             QStringLiteral("The key \"") + key + QStringLiteral("\" is already used by tab 2"));
+    QString missing;
+    try {
+        model.indexOfName(key + QLatin1Char('x'));
+    } catch (const rt::RuntimeError& e) {
+        missing = e.description();
+    }
+    QCOMPARE(missing, QStringLiteral("No tab has the key \"") + key + QStringLiteral("x\""));
 }
 
 QTEST_GUILESS_MAIN(TestTabModel)
