@@ -265,7 +265,8 @@ rt::Variant TabStripComponent::imageList(rt::InvokeKind kind, const MemberArgume
     // Holding the object keeps its images alive for as long as tabs draw them.
     imageListObject_ = std::move(object);
     imageList_ = images;
-    tabsChanged();
+    if (widget_)
+        widget_->imagesChanged();
     return {};
 }
 
