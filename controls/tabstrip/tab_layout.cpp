@@ -199,6 +199,7 @@ void TabLayout::placeRows(const TabLayoutInput& input) {
     for (auto& place : tabs_)
         place.rect = mapped(place.rect);
     tabArea_ = mapped(tabArea_);
+    band_ = mapped(QRect(0, 0, length, band));
     if (scrolls_) {
         // The arrows sit in the outermost part of the band, the row's own place.
         backArrow_ = mapped(backArrow_.translated(0, band - rowThickness));

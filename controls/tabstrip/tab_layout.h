@@ -59,6 +59,8 @@ public:
     QRect visibleTabRect(int tab) const { return tabRect(tab) & tabArea_; }
     // Where tabs may show; painting clips to it.
     QRect tabArea() const { return tabArea_; }
+    // The tabs' whole band along the strip, the scroll arrows included.
+    QRect band() const { return band_; }
     // The frame that the tab look draws around the client area; empty for buttons.
     QRect pageRect() const { return pageRect_; }
     // The page frame's edge along the tabs, where it opens under the selected tab.
@@ -110,7 +112,7 @@ private:
     int maxFirstVisible_ = 0;
     int visibleLength_ = 0;
     int spacing_ = 0;
-    QRect tabArea_, pageRect_, pageJoin_, clientRect_, backArrow_, forwardArrow_;
+    QRect tabArea_, band_, pageRect_, pageJoin_, clientRect_, backArrow_, forwardArrow_;
     std::vector<QLine> separators_;
 };
 

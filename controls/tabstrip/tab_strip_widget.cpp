@@ -74,8 +74,17 @@ void TabStripWidget::setTabStyle(const TabStyle& style) {
 void TabStripWidget::tabsChanged() {
     hovered_.reset();
     pressedArrow_.reset();
-    invalidateLayout();
     revealSelected_ = true;
+    // A single row keeps its thickness whatever the tabs, so the page and the client
+    // area stay where they are: only the band of tabs and the page's edge under it
+    // change. Rows may come and go when the strip is multi-line.
+    if (layout_ && laidOutFor_ == size() && !style_.multiLine) {
+        const QRect changed = layout_->band() | layout_->pageJoin();
+        layout_.reset();
+        update(changed);
+    } else {
+        invalidateLayout();
+    }
     if (QAccessible::isActive()) {
         QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
@@ -221,7 +230,6 @@ void TabStripWidget::clickTab(int index) {
         return;
     model_.select(*now);
     tabsChanged();
-    update();
     notifySelection();
     const rt::Variant click[] = {rt::Variant::i4(*now + 1)};
     raise(TabStripEvent::TabClick, click);

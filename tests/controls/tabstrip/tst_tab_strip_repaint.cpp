@@ -34,7 +34,16 @@ QString text(const QRegion& region) {
     return rects.join(QLatin1Char(' '));
 }
 
-enum class Action { HoverNext, HoverOff, FocusIn, FocusOut, ArrowAtStart, ArrowForward };
+enum class Action {
+    HoverNext,
+    HoverOff,
+    FocusIn,
+    FocusOut,
+    ArrowAtStart,
+    ArrowForward,
+    AddTab,
+    SelectTab
+};
 
 } // namespace
 
@@ -53,6 +62,9 @@ void TestTabStripRepaint::repaintsWhatChanged_data() {
     QTest::newRow("focus goes out") << Action::FocusOut;
     QTest::newRow("back arrow at the start") << Action::ArrowAtStart;
     QTest::newRow("forward arrow scrolls") << Action::ArrowForward;
+    // A single row keeps its thickness: the page below the tabs stays as it was.
+    QTest::newRow("a tab added") << Action::AddTab;
+    QTest::newRow("another tab selected") << Action::SelectTab;
 }
 
 void TestTabStripRepaint::repaintsWhatChanged() {
@@ -111,6 +123,14 @@ void TestTabStripRepaint::repaintsWhatChanged() {
         QCOMPARE(strip.tabLayout().firstVisible(), 1);
         break;
     }
+    case Action::AddTab:
+        expected = QRegion(before.band()) + before.pageJoin();
+        f.addTab(QStringLiteral("Added"), 1, QStringLiteral("ADDED"));
+        break;
+    case Action::SelectTab:
+        expected = QRegion(before.band()) + before.pageJoin();
+        strip.clickTab(2);
+        break;
     }
     QApplication::processEvents();
     QVERIFY2(!recorder.painted.isEmpty(), "the change is repainted");
