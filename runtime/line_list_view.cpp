@@ -43,7 +43,13 @@ void LineListView::appendLine(const QString& line) {
     const int width = lineWidth(line);
     if (width > widest_)
         widest_ = width;
-    updateScrollBars();
+    // A scroll bar's range change posts an event to its scroll area each time: set
+    // per line, a million lines left a million events queued, a heap full of them and
+    // a long catch-up. The bars follow once per turn of the event loop instead.
+    if (!scrollBarsPending_) {
+        scrollBarsPending_ = true;
+        QMetaObject::invokeMethod(this, &LineListView::updateScrollBars, Qt::QueuedConnection);
+    }
     updateRow(row);
     if (QAccessible::isActive()) {
         QAccessibleEvent added(this, QAccessible::ObjectCreated);
@@ -239,6 +245,7 @@ int LineListView::lineWidth(QStringView line) const {
 }
 
 void LineListView::updateScrollBars() {
+    scrollBarsPending_ = false;
     const QSize room = viewport()->size();
     const int fullRows = std::max(room.height() / rowHeight_, 1);
     QScrollBar* vertical = verticalScrollBar();

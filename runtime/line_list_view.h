@@ -62,6 +62,7 @@ private:
     std::optional<int> current_;
     int rowHeight_ = 1;
     int widest_ = 0;
+    bool scrollBarsPending_ = false;
     // Advances of the Latin-1 characters in the list's font: measuring a line by their
     // sum costs a few additions where shaping it costs microseconds. Kerning only ever
     // narrows a line, so the sum never cuts one short.

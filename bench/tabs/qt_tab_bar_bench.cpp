@@ -1,4 +1,5 @@
 #include "bench/support/fixture_cache.h"
+#include "bench/support/quick_run.h"
 #include "bench/tabs/qt_page_frame.h"
 #include "bench/tabs/tab_cases.h"
 
@@ -113,6 +114,8 @@ const bool registered = [] {
         auto* paint = benchmark::RegisterBenchmark(("LayoutPaint/Qt/" + suffix).c_str(),
                                                    layoutAndPaint, edge);
         for (int count : tabCounts) {
+            if (quickRun() && count > QuickTabCount)
+                continue;
             layout->Arg(count);
             paint->Arg(count);
         }

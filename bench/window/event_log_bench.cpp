@@ -18,6 +18,10 @@ namespace bench {
 namespace {
 
 constexpr int LineCount = 1000000;
+// The bare append's line count: a quick run fills a tenth.
+int appendCount() {
+    return quickRun() ? LineCount / 10 : LineCount;
+}
 // The log panel's list at the window's stored size, in pixels.
 constexpr QSize LogSize(393, 197);
 
@@ -40,6 +44,7 @@ QString logLine(int i) {
 // exactTexts: each text trimmed to its length first; otherwise as the window builds its
 // lines, by concatenation, with spare capacity.
 void appendMillionLines(benchmark::State& state, bool exactTexts) {
+    const int lineCount = appendCount();
     for (auto _ : state) {
         state.PauseTiming();
         TesterWindow tester;
@@ -48,8 +53,8 @@ void appendMillionLines(benchmark::State& state, bool exactTexts) {
         double payload = 0;
         {
             std::vector<QString> lines;
-            lines.reserve(LineCount);
-            for (int i = 0; i < LineCount; ++i) {
+            lines.reserve(lineCount);
+            for (int i = 0; i < lineCount; ++i) {
                 lines.push_back(logLine(i));
                 if (exactTexts)
                     lines.back().squeeze();
@@ -66,14 +71,14 @@ void appendMillionLines(benchmark::State& state, bool exactTexts) {
 
             state.PauseTiming();
             const double seconds = std::chrono::duration<double>(appended - started).count();
-            state.counters["lines_per_s"] = LineCount / seconds;
+            state.counters["lines_per_s"] = lineCount / seconds;
             state.counters["view_catch_up_ms"] =
                 std::chrono::duration<double, std::milli>(caughtUp - appended).count();
         }
         const double retained = double(heapInUse()) - double(beforeTexts);
-        state.counters["text_bytes_per_line"] = payload / LineCount;
-        state.counters["retained_bytes_per_line"] = retained / LineCount;
-        state.counters["beyond_text_bytes_per_line"] = (retained - payload) / LineCount;
+        state.counters["text_bytes_per_line"] = payload / lineCount;
+        state.counters["retained_bytes_per_line"] = retained / lineCount;
+        state.counters["beyond_text_bytes_per_line"] = (retained - payload) / lineCount;
         state.ResumeTiming();
     }
 }
