@@ -1,8 +1,58 @@
 #include "runtime/component_registry.h"
 
 #include "hosting/runtime_error.h"
+#include "runtime/component_module_loader.h"
+#include "runtime/quoted.h"
+
+#include <QDir>
 
 namespace rt {
+
+namespace {
+
+// Runs a factory and turns whatever it throws, or a missing result, into a RuntimeError
+// whose text starts with `context`.
+std::shared_ptr<Component> guarded(const QString& context,
+                                   const std::function<std::shared_ptr<Component>()>& factory) {
+    std::shared_ptr<Component> component;
+    try {
+        component = factory();
+    } catch (const RuntimeError& error) {
+        throw RuntimeError(context + error.description());
+    } catch (const std::exception& error) {
+        throw RuntimeError(context + QStringLiteral("it failed with an exception: ") +
+                           QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        throw RuntimeError(context + QStringLiteral("it failed with an exception that is not a "
+                                                    "std::exception"));
+    }
+    if (!component)
+        throw RuntimeError(context + QStringLiteral("it created no component"));
+    return component;
+}
+
+// " (looked for "a", "b")": the registration files that would have served.
+QString lookedFor(const ComponentRegistrations& registrations, const QString& progId) {
+    QString places;
+    for (const ComponentRegistrations::Folder& f : registrations.folders()) {
+        if (!places.isEmpty())
+            places += QStringLiteral(", ");
+        places += quoted(QDir(f.path).filePath(progId + QStringLiteral(".json")));
+    }
+    return places.isEmpty() ? QString()
+                            : QStringLiteral(" (looked for ") + places + QLatin1Char(')');
+}
+
+} // namespace
+
+ComponentRegistry::ComponentRegistry() : registrations_({}) {}
+
+ComponentRegistry::ComponentRegistry(ComponentRegistrations registrations)
+    : registrations_(std::move(registrations)) {}
+
+ComponentRegistry ComponentRegistry::platform() {
+    return ComponentRegistry(ComponentRegistrations::platform());
+}
 
 void ComponentRegistry::registerClass(const QString& progId, ComponentFactory factory) {
     factories_.insert(progId, std::move(factory));
@@ -12,14 +62,24 @@ std::shared_ptr<Component> ComponentRegistry::create(const QString& progId,
                                                      const StoredSettings& settings,
                                                      const ComponentSite& site) const {
     const auto it = factories_.constFind(progId);
-    if (it == factories_.constEnd())
-        throw RuntimeError(
-            QStringLiteral("Cannot create component '%1': no such class is registered")
-                .arg(progId));
-    std::shared_ptr<Component> component = (*it)(settings, site);
-    if (!component)
-        throw RuntimeError(QStringLiteral("Cannot create component '%1'").arg(progId));
-    return component;
+    if (it != factories_.constEnd()) {
+        const ComponentFactory& factory = *it;
+        return guarded(QStringLiteral("Cannot create ") + quoted(progId) + QStringLiteral(": "),
+                       [&] { return factory(settings, site); });
+    }
+    const std::optional<ComponentRegistrations::Registration> registration =
+        registrations_.find(progId);
+    if (!registration)
+        throw RuntimeError(QStringLiteral("Cannot create ") + quoted(progId) +
+                           QStringLiteral(": no module is registered for this ProgID") +
+                           lookedFor(registrations_, progId));
+    if (!registration->fault.isEmpty())
+        throw RuntimeError(QStringLiteral("Cannot create ") + quoted(progId) +
+                           QStringLiteral(": its registration ") + quoted(registration->file) +
+                           QStringLiteral(" is not usable: ") + registration->fault);
+    ComponentModule& module = ComponentModuleLoader::load(progId, registration->modulePath);
+    return guarded(ComponentModuleLoader::fault(progId, registration->modulePath, QString()),
+                   [&] { return module.create(progId, settings, site); });
 }
 
 } // namespace rt

@@ -1,23 +1,34 @@
 #pragma once
 
 #include "hosting/component.h"
+#include "runtime/component_registrations.h"
 
 #include <QHash>
 
 namespace rt {
 
-// Component classes by ProgID. The program registers the real ones at start-up;
-// tests register fakes under the same names.
+// Creates components by ProgID: from a factory registered in the process (tests'
+// fakes), else from the module that the registrations name, loaded at run time.
 class ComponentRegistry {
 public:
+    // Factories only: every other ProgID is unknown.
+    ComponentRegistry();
+    // Factories, then the modules of the registrations.
+    explicit ComponentRegistry(ComponentRegistrations registrations);
+    // The platform's registrations, as a host finds them.
+    static ComponentRegistry platform();
+
     void registerClass(const QString& progId, ComponentFactory factory);
-    bool contains(const QString& progId) const { return factories_.contains(progId); }
-    // Throws RuntimeError when the ProgID is unknown or the factory refuses the settings.
+
+    // Throws RuntimeError naming the ProgID, the module file and the cause when nothing
+    // serves the ProgID, the module cannot be loaded, or the factory fails; whatever
+    // the factory throws comes back as a RuntimeError.
     std::shared_ptr<Component> create(const QString& progId, const StoredSettings& settings,
                                       const ComponentSite& site) const;
 
 private:
     QHash<QString, ComponentFactory> factories_;
+    ComponentRegistrations registrations_;
 };
 
 } // namespace rt

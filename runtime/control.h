@@ -1,6 +1,5 @@
 #pragma once
 
-#include "hosting/component.h"
 #include "runtime/form_description.h"
 
 #include <QObject>
@@ -20,7 +19,6 @@ namespace rt {
 class Form;
 
 using Handler = std::function<void()>;
-using ComponentEventHandler = std::function<void(std::span<const Variant>)>;
 
 // A control of a window, placed in twips in its container's scale (15 twips to one
 // device-independent pixel). The stored twips are what reads give back; the widget
@@ -167,40 +165,6 @@ public:
 
 private:
     LineListView& view() const;
-};
-
-// A hosted component. A visible one (with a widget) is placed like any control and
-// answers the container members itself (see container_members.h); the window raises
-// GotFocus and LostFocus for it as the focus enters and leaves its widget.
-class HostedComponent final : public Control {
-public:
-    HostedComponent(Form& form, const ControlDescription& description, Control* container,
-                    const class ComponentRegistry& registry);
-    ~HostedComponent() override;
-
-    // What the window's procedures call: for a visible component the extender, which
-    // answers the container members and passes every other member to the component;
-    // for one without a widget, the component itself.
-    std::shared_ptr<Dispatch> object() const { return object_; }
-    std::shared_ptr<Component> component() const { return component_; }
-    // Runs the handler for the component's event (or a container event) with its
-    // arguments; an error escaping it is handled as for every event handler.
-    void onEvent(DispId event, ComponentEventHandler handler);
-
-    // Deletes the component before the window's widgets go.
-    void release();
-
-private:
-    class Extender;
-    class Sink;
-    void focusMoved(QWidget* now);
-
-    std::unique_ptr<Sink> sink_;
-    std::shared_ptr<Component> component_;
-    std::shared_ptr<Dispatch> object_;
-    std::shared_ptr<Extender> extender_;
-    QMetaObject::Connection focusWatch_;
-    bool hasFocus_ = false;
 };
 
 } // namespace rt

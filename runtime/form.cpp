@@ -118,8 +118,8 @@ void Form::build(const FormDescription& description, const ComponentRegistry& re
             try {
                 control = std::make_unique<HostedComponent>(*this, d, container, registry);
             } catch (const RuntimeError& error) {
-                throw RuntimeError(QStringLiteral("Cannot create '%1' (%2): %3")
-                                       .arg(d.name, d.progId, error.description()));
+                // The registry's text names the ProgID, the module and the cause.
+                throw RuntimeError(d.name + QStringLiteral(": ") + error.description());
             }
             break;
         }

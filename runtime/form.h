@@ -4,6 +4,7 @@
 #include "runtime/control.h"
 #include "runtime/dialogs.h"
 #include "runtime/form_description.h"
+#include "runtime/hosted_component.h"
 #include "runtime/random_source.h"
 
 #include <QString>

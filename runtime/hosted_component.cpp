@@ -1,4 +1,4 @@
-#include "runtime/control.h"
+#include "runtime/hosted_component.h"
 
 #include "hosting/container_members.h"
 #include "hosting/runtime_error.h"

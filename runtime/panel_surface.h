@@ -4,14 +4,11 @@
 
 namespace rt {
 
-// The inner area of a panel, where its children lie. It paints the focus mark, since
-// it covers everything of the panel but the border.
+// The inner area of a panel, where its children lie. It marks nothing when the panel
+// has the focus: a plain container on the desktop shows no focus of its own.
 class PanelSurface final : public QWidget {
 public:
     explicit PanelSurface(QWidget* panel);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace rt

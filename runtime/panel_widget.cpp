@@ -32,14 +32,4 @@ void PanelWidget::resizeEvent(QResizeEvent* event) {
     layoutSurface();
 }
 
-void PanelWidget::focusInEvent(QFocusEvent* event) {
-    QFrame::focusInEvent(event);
-    surface_->update();
-}
-
-void PanelWidget::focusOutEvent(QFocusEvent* event) {
-    QFrame::focusOutEvent(event);
-    surface_->update();
-}
-
 } // namespace rt

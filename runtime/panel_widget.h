@@ -7,7 +7,8 @@ namespace rt {
 class PanelSurface;
 
 // A panel: an optional one-pixel border around a surface that holds the children. The
-// panel itself is a focus stop.
+// panel itself is a focus stop, and shows no mark while it has the focus: its focus
+// frame filled the whole panel, and the frame in it, with the style's focus tint.
 class PanelWidget final : public QFrame {
 public:
     explicit PanelWidget(QWidget* parent);
@@ -20,8 +21,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     PanelSurface* surface_;

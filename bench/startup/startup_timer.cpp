@@ -16,9 +16,10 @@
 
 extern char** environ;
 
-// Times process start to first paint for two programs, runs interleaved so that drift
-// in the machine's load hits both alike, and prints medians and their ratio.
-//   bench_startup PROBE.so RUNS FIRST_PROGRAM SECOND_PROGRAM
+// Times process start to first paint for several programs, runs interleaved so that
+// drift in the machine's load hits all alike, and prints medians and each one's ratio
+// to the last, the baseline.
+//   bench_startup PROBE.so RUNS PROGRAM... BASELINE_PROGRAM
 namespace {
 
 long long monotonicNanoseconds() {
@@ -101,19 +102,19 @@ void printLine(const char* program, const std::vector<long long>& times) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s PROBE.so RUNS FIRST_PROGRAM SECOND_PROGRAM\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s PROBE.so RUNS PROGRAM... BASELINE_PROGRAM\n", argv[0]);
         return 2;
     }
     const std::string probe = argv[1];
     const int runs = std::max(1, std::atoi(argv[2]));
-    const std::string programs[] = {argv[3], argv[4]};
-    std::vector<long long> times[2];
+    const std::vector<std::string> programs(argv + 3, argv + argc);
+    std::vector<std::vector<long long>> times(programs.size());
     // One untimed start each warms the page cache.
     for (const std::string& program : programs)
         timeOneStart(probe, program);
     for (int run = 0; run < runs; ++run) {
-        for (int which = 0; which < 2; ++which) {
+        for (std::size_t which = 0; which < programs.size(); ++which) {
             const long long elapsed = timeOneStart(probe, programs[which]);
             if (elapsed < 0) {
                 std::fprintf(stderr, "%s did not paint a window\n", programs[which].c_str());
@@ -123,8 +124,11 @@ int main(int argc, char* argv[]) {
         }
     }
     std::printf("Start-up, process start to first painted window:\n");
-    printLine(argv[3], times[0]);
-    printLine(argv[4], times[1]);
-    std::printf("ratio first / second (median): %.2f\n", median(times[0]) / median(times[1]));
+    for (std::size_t which = 0; which < programs.size(); ++which)
+        printLine(programs[which].c_str(), times[which]);
+    const double baseline = median(times.back());
+    for (std::size_t which = 0; which + 1 < programs.size(); ++which)
+        std::printf("ratio %s / baseline (median): %.2f\n", programs[which].c_str(),
+                    median(times[which]) / baseline);
     return 0;
 }

@@ -18,7 +18,7 @@ namespace {
 // geometry costs per tab as the strip grows.
 class LayoutInputs {
 public:
-    LayoutInputs(bool multiLine, int count) {
+    LayoutInputs(bool multiLine, int count) : input_(controls::TabMetrics()) {
         const QFontMetricsF metrics(QGuiApplication::font());
         input_.stripSize = stripSize(Edge::Top, false);
         input_.rowThickness = 22;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/builtin_components.h"
 #include "components/tab_strip.h"
 #include "runtime/component_registry.h"
 #include "window/frmTabTest.h"
@@ -14,7 +13,6 @@ namespace bench {
 // The real tester window with the real controls, shown (offscreen in bench/run).
 struct TesterWindow {
     TesterWindow() {
-        app::registerBuiltinComponents(registry);
         window = frmTabTest::create(registry);
         window->show();
         // Lets the window be exposed, so that a repaint really paints.
@@ -26,7 +24,7 @@ struct TesterWindow {
             form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
     }
 
-    rt::ComponentRegistry registry;
+    rt::ComponentRegistry registry = rt::ComponentRegistry::platform();
     std::unique_ptr<frmTabTest> window;
 };
 

@@ -19,9 +19,9 @@ QByteArray bytesFromText(const rt::Variant& value, const QString& key) {
         if (text.at(i).unicode() > 0xFF)
             throw rt::RuntimeError(
                 QStringLiteral("Stored setting \"%1\": character %2 at offset %3 is not a byte")
-                    .arg(key)
-                    .arg(QStringLiteral("U+%1").arg(text.at(i).unicode(), 4, 16, QLatin1Char('0')))
-                    .arg(i));
+                    .arg(key,
+                         QStringLiteral("U+%1").arg(text.at(i).unicode(), 4, 16, QLatin1Char('0')),
+                         QString::number(i)));
     }
     return text.toLatin1();
 }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <set>
+#include <optional>
 #include <string_view>
 
 namespace controls {
@@ -34,20 +34,6 @@ constexpr std::array<ExpectedSetting, 5> ExpectedSettings{{
     throw rt::RuntimeError(QStringLiteral("Image list: ") + what);
 }
 
-// A misspelt or doubled key would otherwise be silently ignored or shadowed.
-void requireKnownUniqueKeys(const rt::StoredSettings& settings) {
-    std::set<QString> seen;
-    for (const rt::StoredSetting& setting : settings) {
-        const bool known = std::any_of(
-            ExpectedSettings.begin(), ExpectedSettings.end(),
-            [&](const ExpectedSetting& e) { return setting.key == QLatin1String(e.key); });
-        if (!known)
-            fail(QStringLiteral("unknown stored setting \"%1\"").arg(setting.key));
-        if (!seen.insert(setting.key).second)
-            fail(QStringLiteral("stored setting \"%1\" appears twice").arg(setting.key));
-    }
-}
-
 const rt::Variant& requireSetting(const rt::StoredSettings& settings, const char* key) {
     const auto expected =
         std::find_if(ExpectedSettings.begin(), ExpectedSettings.end(),
@@ -67,7 +53,10 @@ const rt::Variant& requireSetting(const rt::StoredSettings& settings, const char
 
 std::shared_ptr<rt::Component> ImageListComponent::create(const rt::StoredSettings& settings,
                                                           const rt::ComponentSite&) {
-    requireKnownUniqueKeys(settings);
+    // The rule every component keeps: a key given twice is refused, one it does not
+    // know is passed over, so that a set written by a later version still loads.
+    if (const std::optional<QString> repeated = rt::repeatedStoredKey(settings))
+        fail(QStringLiteral("stored setting \"") + *repeated + QStringLiteral("\" appears twice"));
     // Every key is checked before any value is used, so the message names the key that is
     // wrong rather than a consequence of it. The extents only matter to a designer showing
     // the component; it has no area at run time.
@@ -81,12 +70,10 @@ std::shared_ptr<rt::Component> ImageListComponent::create(const rt::StoredSettin
     if (colourDepth != SupportedColourDepth)
         fail(QStringLiteral("stored setting \"colourdepth\" is %1, only %2 bits per pixel are "
                             "supported")
-                 .arg(colourDepth)
-                 .arg(SupportedColourDepth));
+                 .arg(QString::number(colourDepth), QString::number(SupportedColourDepth)));
     if (size != bytes.size())
         fail(QStringLiteral("stored setting \"size\" is %1 but \"images\" holds %2 bytes")
-                 .arg(size)
-                 .arg(bytes.size()));
+                 .arg(QString::number(size), QString::number(bytes.size())));
     std::vector<QImage> images;
     try {
         images = StoredImages::decode(bytes);
@@ -96,8 +83,8 @@ std::shared_ptr<rt::Component> ImageListComponent::create(const rt::StoredSettin
     // ImageCount answers as a 16-bit number.
     if (images.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
         fail(QStringLiteral("stored setting \"images\" holds %1 images, more than %2")
-                 .arg(images.size())
-                 .arg(std::numeric_limits<std::int16_t>::max()));
+                 .arg(QString::number(images.size()),
+                      QString::number(std::numeric_limits<std::int16_t>::max())));
     return std::make_shared<ImageListComponent>(std::move(images));
 }
 

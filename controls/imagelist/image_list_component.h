@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hosting/component.h"
+#include "hosting/image_source.h"
 
 #include <QImage>
 
@@ -9,8 +10,9 @@
 
 namespace controls {
 
-// The image list: a fixed set of images restored from its stored settings.
-class ImageListComponent final : public rt::Component {
+// The image list: a fixed set of images restored from its stored settings. It offers
+// its pictures to a tab strip, in whatever module, as an rt::ImageSource.
+class ImageListComponent final : public rt::Component, public rt::ImageSource {
 public:
     // Throws rt::RuntimeError naming the key or the field at fault when the stored
     // settings are not a valid image set.
@@ -23,6 +25,9 @@ public:
     // ARGB32 premultiplied, transparent where the mask says so. A null image for an
     // index outside 0 .. imageCount()-1.
     QImage image(int index) const;
+
+    int pictureCount() const override { return imageCount(); }
+    QImage picture(int index) const override { return image(index); }
 
     rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
                        std::span<const rt::Variant> args) override;

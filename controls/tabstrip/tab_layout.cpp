@@ -135,8 +135,7 @@ void TabLayout::layScrollingRow(const TabLayoutInput& input) {
     }
     firstVisible_ = std::clamp(input.firstVisible, 0, std::max(maxFirstVisible_, 0));
     shift_ = naturalOffset(firstVisible_);
-    // The tab before the first in view may still show in the margin.
-    laidFirst_ = std::max(firstVisible_ - 1, 0);
+    laidFirst_ = firstVisible_;
     const std::int64_t viewEnd = m.stripMargin + visibleLength_;
     for (int i = laidFirst_; i < count; ++i) {
         const QRect rect = scrolledRect(i);
@@ -144,7 +143,9 @@ void TabLayout::layScrollingRow(const TabLayoutInput& input) {
             break;
         tabs_.push_back({rect, 0});
     }
-    tabArea_ = QRect(0, 0, m.stripMargin + visibleLength_, 0);
+    // The tab before the first one in view ended in a sliver of two pixels at the
+    // start edge: the margin shows no tab at all.
+    tabArea_ = QRect(m.stripMargin, 0, visibleLength_, 0);
     backArrow_ = QRect(length - 2 * m.arrowLength, 0, m.arrowLength, input.rowThickness);
     forwardArrow_ = QRect(length - m.arrowLength, 0, m.arrowLength, input.rowThickness);
 }
@@ -176,10 +177,11 @@ void TabLayout::placeRows(const TabLayoutInput& input) {
             if (tabs_[std::size_t(i)].row != tabs_[std::size_t(i) + 1].row)
                 continue;
             const QRect& r = tabs_[std::size_t(i)].rect;
-            const int x = r.right() + 1 + spacing_ / 2;
+            // Centred in the gap: the separators stood closer to the button after them.
+            const int x = r.right() + 1 + (spacing_ - m.separatorWidth) / 2;
             // A separator needs a neighbour on both sides in view.
             const QRect& next = tabs_[std::size_t(i) + 1].rect;
-            if (scrolls_ && (r.right() < 0 || next.left() > tabArea_.right()))
+            if (scrolls_ && (r.right() < tabArea_.left() || next.left() > tabArea_.right()))
                 continue;
             const int inset = std::min(m.labelPaddingAcross, rowThickness / 4);
             separators_.push_back(mapped(QLine(x, r.top() + inset, x, r.bottom() - inset)));

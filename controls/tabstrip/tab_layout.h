@@ -18,6 +18,9 @@ namespace controls {
 // What the geometry depends on. Lengths are along the strip (left to right on top
 // and bottom, top to bottom on the sides), the thickness across it.
 struct TabLayoutInput {
+    explicit TabLayoutInput(const TabMetrics& strip) : metrics(strip) {}
+
+    TabMetrics metrics;
     QSize stripSize;
     std::vector<int> tabLengths; // natural lengths, label and padding
     // When given, the lengths come from here instead, with their sums: a single row
@@ -27,7 +30,6 @@ struct TabLayoutInput {
     TabStyle style;
     std::optional<int> selected;
     int firstVisible = 0; // the first tab shown when a single row scrolls
-    TabMetrics metrics;
 };
 
 enum class TabRowPosition { Only, Beginning, Middle, End };

@@ -1,6 +1,5 @@
 #include "tabstrip/tab_strip_component.h"
 
-#include "imagelist/image_list_component.h"
 #include "tabstrip/member_arguments.h"
 #include "tabstrip/tab_strip_dispids.h"
 #include "tabstrip/tab_strip_settings.h"
@@ -92,7 +91,7 @@ TabStripComponent::TabStripComponent(const TabStripSettings& settings,
     widget_->resize(settings.pixelSize());
     widget_->setTabStyle(written_);
     widget_->setImageSource(
-        [this](int index) { return imageList_ ? imageList_->image(index) : QImage(); });
+        [this](int index) { return pictures_ ? pictures_->picture(index) : QImage(); });
 }
 
 TabStripComponent::~TabStripComponent() {
@@ -183,8 +182,7 @@ rt::Variant TabStripComponent::readTab(rt::DispId id, const MemberArguments& arg
     const bool emptyTab = index == 0 && model_.count() == 0;
     if (!emptyTab && (index < 1 || index > model_.count()))
         args.fail(QStringLiteral("tab index %1 is out of range: the strip has %2")
-                      .arg(index)
-                      .arg(tabCountText(model_.count())));
+                      .arg(QString::number(index), tabCountText(model_.count())));
     const Tab tab = emptyTab ? Tab{} : model_.at(index - 1);
     switch (id) {
     case TabStripMember::TabKey:
@@ -259,12 +257,10 @@ rt::Variant TabStripComponent::imageList(rt::InvokeKind kind, const MemberArgume
         args.fail(QStringLiteral("the new value must be an image list object, not %1")
                       .arg(value.typeName()));
     std::shared_ptr<rt::Dispatch> object = value.toObject();
-    auto* images = dynamic_cast<ImageListComponent*>(object.get());
-    if (object && !images)
-        args.fail(QStringLiteral("the object given is not an image list"));
-    // Holding the object keeps its images alive for as long as tabs draw them.
+    // Any image list serves; one that offers no pictures leaves the tabs without.
+    // Holding the object keeps its pictures alive for as long as tabs draw them.
+    pictures_ = dynamic_cast<const rt::ImageSource*>(object.get());
     imageListObject_ = std::move(object);
-    imageList_ = images;
     if (widget_)
         widget_->imagesChanged();
     return {};

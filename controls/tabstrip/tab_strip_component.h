@@ -4,6 +4,7 @@
 #include "tabstrip/tab_style.h"
 
 #include "hosting/component.h"
+#include "hosting/image_source.h"
 
 #include <QPointer>
 
@@ -12,7 +13,6 @@
 
 namespace controls {
 
-class ImageListComponent;
 class MemberArguments;
 class TabStripSettings;
 class TabStripWidget;
@@ -54,7 +54,8 @@ private:
     TabModel model_;
     TabStyle written_; // as the style members last set it; shown from Rebuild on
     std::shared_ptr<rt::Dispatch> imageListObject_;
-    ImageListComponent* imageList_ = nullptr;
+    // The attached object's pictures, when it offers any.
+    const rt::ImageSource* pictures_ = nullptr;
     QPointer<TabStripWidget> widget_;
 };
 

@@ -1,5 +1,7 @@
 #include "tabstrip/tab_strip_painter.h"
 
+#include "tabstrip/tab_shape_cache.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -10,11 +12,25 @@ namespace controls {
 
 namespace {
 
-// Room between an arrow button's edge and its arrow, and between a label and the
-// focus frame around it.
+// Room between an arrow button's edge and its arrow, and between a tab's edge and the
+// focus rectangle inside it, which stays clear of the label's padding.
 constexpr int ArrowGlyphInset = 3;
-constexpr int FocusMarginAlong = 2;
-constexpr int FocusMarginAcross = 1;
+constexpr int FocusInset = 3;
+
+// `rect` grown by `by` on the side that faces the page.
+QRect towardPage(const QRect& rect, TabAlign align, int by) {
+    switch (align) {
+    case TabAlign::Top:
+        return rect.adjusted(0, 0, 0, by);
+    case TabAlign::Left:
+        return rect.adjusted(0, 0, by, 0);
+    case TabAlign::Bottom:
+        return rect.adjusted(0, -by, 0, 0);
+    case TabAlign::Right:
+        return rect.adjusted(-by, 0, 0, 0);
+    }
+    return rect;
+}
 
 QTabBar::Shape shapeFor(TabAlign align) {
     switch (align) {
@@ -58,7 +74,10 @@ void TabStripPainter::paint() {
     if (!style.buttons)
         paintPage();
     painter_.save();
-    painter_.setClipRect(snapshot_.tabArea);
+    // The row next to the page reaches over the page's border, so the selected tab
+    // covers the border under it.
+    const int overlap = style.buttons ? 0 : snapshot_.metrics.pageOverlap;
+    painter_.setClipRect(towardPage(snapshot_.tabArea, style.align, overlap));
     // The selected tab goes last: in the tab look it overlaps its neighbours and the page.
     const TabPaintItem* selected = nullptr;
     for (const TabPaintItem& tab : snapshot_.tabs) {
@@ -89,6 +108,7 @@ void TabStripPainter::paintPage() {
     for (const TabPaintItem& tab : snapshot_.tabs)
         if (tab.selected)
             frame.selectedTabRect = tab.rect;
+    frame.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     widget_.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter_, &widget_);
 }
 
@@ -96,8 +116,15 @@ void TabStripPainter::paintTabShape(const TabPaintItem& tab) {
     QStyleOptionTab option;
     option.initFrom(&widget_);
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    option.rect = tab.rect;
-    option.shape = shapeFor(snapshot_.style.align);
+    const TabAlign align = snapshot_.style.align;
+    // A selected tab that stopped short of the page floated above it, with the page's
+    // border running under it: it reaches over the border as a tab bar's does.
+    const QRect rect =
+        tab.joinsPage ? towardPage(tab.rect, align, snapshot_.metrics.pageOverlap) : tab.rect;
+    option.rect = QRect(QPoint(0, 0), rect.size());
+    option.shape = shapeFor(align);
+    // The page is a frame: the style gives the tabs the page's colour.
+    option.features |= QStyleOptionTab::HasFrame;
     option.position = tabPosition(tab.position);
     option.selectedPosition = tab.previousSelected ? QStyleOptionTab::PreviousIsSelected
                               : tab.nextSelected   ? QStyleOptionTab::NextIsSelected
@@ -106,15 +133,9 @@ void TabStripPainter::paintTabShape(const TabPaintItem& tab) {
         option.state |= QStyle::State_Selected;
     if (tab.hovered)
         option.state |= QStyle::State_MouseOver;
-    if (tab.focused)
-        option.state |= QStyle::State_HasFocus;
     // Styles turn the shape for the other edges about the tab's own origin, as a tab
-    // bar of its own would place it; so the tab is drawn at the origin.
-    option.rect.moveTopLeft(QPoint(0, 0));
-    painter_.save();
-    painter_.translate(tab.rect.topLeft());
-    widget_.style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter_, &widget_);
-    painter_.restore();
+    // bar of its own would place it; so the tab is drawn at the origin and moved.
+    shapes_.draw(painter_, widget_, option, rect.topLeft());
 }
 
 void TabStripPainter::paintButtonShape(const TabPaintItem& tab) {
@@ -190,9 +211,6 @@ void TabStripPainter::paintLabel(const TabPaintItem& tab) {
     painter_.setPen(colour);
     painter_.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     const QRect screenImageRect = painter_.transform().mapRect(imageRect);
-    const QRect focusRect = painter_.transform().mapRect(
-        QRect(start, label.top(), contentLength, label.height())
-            .adjusted(-FocusMarginAlong, -FocusMarginAcross, FocusMarginAlong, FocusMarginAcross));
     painter_.restore();
     // Images stay upright on the sides and keep their pixels sharp when scaled up.
     if (!tab.image.isNull()) {
@@ -201,20 +219,30 @@ void TabStripPainter::paintLabel(const TabPaintItem& tab) {
         painter_.drawImage(screenImageRect, tab.image);
         painter_.restore();
     }
-    if (tab.focused)
-        paintFocus(tab, focusRect & tab.rect);
+    if (tab.focused && showsFocusMark())
+        paintFocus(tab);
 }
 
-void TabStripPainter::paintFocus(const TabPaintItem& tab, const QRect& labelRect) {
-    QStyleOptionFocusRect option;
+// As the styles decide for their own controls: the mark shows once the keyboard has
+// moved the focus in this window, and not after a click alone.
+bool TabStripPainter::showsFocusMark() const {
+    QStyleOption option;
     option.initFrom(&widget_);
-    option.rect = labelRect;
-    option.backgroundColor =
-        widget_.palette().color(snapshot_.style.buttons ? QPalette::Button : QPalette::Window);
-    option.state |= QStyle::State_KeyboardFocusChange;
-    if (tab.selected)
-        option.state |= QStyle::State_Selected;
-    widget_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter_, &widget_);
+    return option.state & QStyle::State_KeyboardFocusChange;
+}
+
+// A thin rectangle inside the tab. The style's own focus frame is a filled box over the
+// whole label, which hid the caption's colour.
+void TabStripPainter::paintFocus(const TabPaintItem& tab) {
+    const QRect inner = tab.rect.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
+    if (inner.width() < 2 || inner.height() < 2)
+        return;
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(QPen(widget_.palette().color(QPalette::Highlight), 1));
+    painter_.drawRect(inner.adjusted(0, 0, -1, -1));
+    painter_.restore();
 }
 
 void TabStripPainter::paintSeparators() {
@@ -238,8 +266,11 @@ void TabStripPainter::paintArrows() {
         option.initFrom(&widget_);
         option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         option.rect = rect;
-        if (!enabled)
+        // An arrow that can go no further is drawn as a disabled button.
+        if (!enabled) {
             option.state &= ~QStyle::State_Enabled;
+            option.palette.setCurrentColorGroup(QPalette::Disabled);
+        }
         option.state |=
             snapshot_.pressedArrow == arrow ? QStyle::State_Sunken : QStyle::State_Raised;
         widget_.style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter_, &widget_);

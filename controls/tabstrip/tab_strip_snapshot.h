@@ -23,7 +23,8 @@ struct TabPaintItem {
     double captionAdvance = -1;
     bool selected = false;
     bool hovered = false;
-    bool focused = false; // the strip has the focus and this is the selected tab
+    bool focused = false;   // the strip has the focus and this is the selected tab
+    bool joinsPage = false; // a tab of the row next to the page, in the tab look
     TabRowPosition position = TabRowPosition::Only;
     bool previousSelected = false;
     bool nextSelected = false;
@@ -32,9 +33,11 @@ struct TabPaintItem {
 // Everything the painter needs, taken at once from the layout and the tabs, so that a
 // test can check what will be drawn without reading pixels.
 struct TabStripSnapshot {
+    explicit TabStripSnapshot(const TabMetrics& strip) : metrics(strip) {}
+
+    TabMetrics metrics;
     QSize size;
     TabStyle style;
-    TabMetrics metrics;
     std::vector<TabPaintItem> tabs;
     QRect tabArea;
     QRect pageRect;

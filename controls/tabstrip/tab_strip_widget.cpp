@@ -21,6 +21,10 @@ namespace {
 constexpr int WheelStep = 120;
 // Longer than any strip can show; a caption's length is cut to it.
 constexpr int MaxCaptionLength = 1 << 24;
+// A held scroll arrow repeats as Qt's buttons do by default (QAbstractButton's
+// autoRepeatDelay and autoRepeatInterval); no style hint gives these.
+constexpr int ArrowRepeatDelay = 300;
+constexpr int ArrowRepeatInterval = 100;
 
 bool cancelled(const rt::Variant& flag) {
     try {
@@ -47,9 +51,14 @@ private:
 } // namespace
 
 TabStripWidget::TabStripWidget(TabModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), lengths_(std::make_shared<ModelLengths>(model)) {
+    : QWidget(parent), model_(model), metrics_(TabMetrics::of(*this)),
+      lengths_(std::make_shared<ModelLengths>(model)) {
     setObjectName(QStringLiteral("tabStrip"));
-    setFocusPolicy(Qt::StrongFocus);
+    // The click focus is given by hand, so that a click on a scroll arrow leaves the
+    // focus where it was, as a tab bar's arrow buttons do: scrolling chooses nothing.
+    setFocusPolicy(Qt::TabFocus);
+    arrowRepeat_.setSingleShot(false);
+    connect(&arrowRepeat_, &QTimer::timeout, this, &TabStripWidget::repeatArrow);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, false);
     installTabStripAccessibility();
@@ -73,7 +82,8 @@ void TabStripWidget::setTabStyle(const TabStyle& style) {
 
 void TabStripWidget::tabsChanged() {
     hovered_.reset();
-    pressedArrow_.reset();
+    if (heldArrow_)
+        releaseArrow();
     revealSelected_ = true;
     // A single row keeps its thickness whatever the tabs, so the page and the client
     // area stay where they are: only the band of tabs and the page's edge under it
@@ -116,7 +126,7 @@ const TabLayout& TabStripWidget::tabLayout() const {
 }
 
 TabLayoutInput TabStripWidget::layoutInput() const {
-    TabLayoutInput input;
+    TabLayoutInput input(metrics_);
     input.stripSize = size();
     input.style = style_;
     input.selected = model_.selected();
@@ -128,7 +138,7 @@ TabLayoutInput TabStripWidget::layoutInput() const {
 }
 
 int TabStripWidget::measure(const Tab& tab) const {
-    const TabMetrics sizes;
+    const TabMetrics& sizes = metrics_;
     const bool hasImage = images_ && !images_(tab.imageIndex).isNull();
     const int image = hasImage ? sizes.iconSize + sizes.iconTextGap : 0;
     // Whole pixels at the top of the fractional width, or the painter elides a text
@@ -150,9 +160,8 @@ void TabStripWidget::measureTabs() const {
                 model_.setLength(*index, measure(model_.at(*index)));
         return;
     }
-    const TabMetrics metrics;
     rowThickness_ =
-        std::max(fontMetrics().height(), metrics.iconSize) + 2 * metrics.labelPaddingAcross;
+        std::max(fontMetrics().height(), metrics_.iconSize) + 2 * metrics_.labelPaddingAcross;
     measuredRatio_ = ratio;
     model_.takeUnmeasured();
     model_.measureAll([this](const Tab& tab) { return measure(tab); });
@@ -171,7 +180,7 @@ int TabStripWidget::rowThickness() const {
 
 TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
     const TabLayout& layout = tabLayout();
-    TabStripSnapshot shot;
+    TabStripSnapshot shot(metrics_);
     shot.size = size();
     shot.style = style_;
     shot.tabArea = layout.tabArea();
@@ -203,6 +212,7 @@ TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
         item.selected = selected == i;
         item.hovered = style_.hotTrack && hovered_ == i;
         item.focused = item.selected && hasFocus();
+        item.joinsPage = !style_.buttons && layout.slotOfRow(layout.rowOf(i)) == 0;
         item.position = layout.positionInRow(i);
         const bool sameRowBefore = i > 0 && layout.rowOf(i - 1) == layout.rowOf(i);
         const bool sameRowAfter = i + 1 < model_.count() && layout.rowOf(i + 1) == layout.rowOf(i);
@@ -251,6 +261,27 @@ void TabStripWidget::scrollTabs(int steps) {
                          layout.arrowRect(ScrollArrow::Forward);
     layout_.reset();
     update(before);
+}
+
+void TabStripWidget::repeatArrow() {
+    if (!pressedArrow_) {
+        arrowRepeat_.stop();
+        return;
+    }
+    arrowRepeat_.setInterval(ArrowRepeatInterval);
+    const ScrollArrow arrow = *pressedArrow_;
+    scrollTabs(arrow == ScrollArrow::Back ? -1 : 1);
+    // At the end there is nothing left to repeat.
+    if (!tabLayout().canScroll(arrow))
+        arrowRepeat_.stop();
+}
+
+void TabStripWidget::releaseArrow() {
+    arrowRepeat_.stop();
+    heldArrow_.reset();
+    if (pressedArrow_)
+        update(tabLayout().arrowRect(*pressedArrow_));
+    pressedArrow_.reset();
 }
 
 void TabStripWidget::invalidateLayout() {
@@ -303,26 +334,24 @@ void TabStripWidget::notifySelection() {
 }
 
 QSize TabStripWidget::sizeHint() const {
-    const TabMetrics metrics;
     measureTabs();
-    const std::int64_t natural = 2 * metrics.stripMargin + model_.lengthBefore(model_.count());
+    const std::int64_t natural = 2 * metrics_.stripMargin + model_.lengthBefore(model_.count());
     const int length = static_cast<int>(std::min<std::int64_t>(natural, QWIDGETSIZE_MAX));
-    const int thickness = rowThickness() + 2 * metrics.pageFrame + fontMetrics().height() * 4;
+    const int thickness = rowThickness() + 2 * metrics_.pageFrame + metrics_.pageHintThickness;
     const QSize hint(length, thickness);
     return isVertical(style_.align) ? hint.transposed() : hint;
 }
 
 QSize TabStripWidget::minimumSizeHint() const {
-    const TabMetrics metrics;
-    const QSize hint(2 * metrics.stripMargin + 2 * metrics.arrowLength,
-                     rowThickness() + 2 * metrics.pageFrame);
+    const QSize hint(2 * metrics_.stripMargin + 2 * metrics_.arrowLength,
+                     rowThickness() + 2 * metrics_.pageFrame);
     return isVertical(style_.align) ? hint.transposed() : hint;
 }
 
 void TabStripWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const TabStripSnapshot shot = snapshot(event->rect());
-    TabStripPainter(painter, *this, shot).paint();
+    TabStripPainter(painter, *this, shot, shapes_).paint();
 }
 
 void TabStripWidget::resizeEvent(QResizeEvent* event) {
@@ -335,12 +364,18 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event) {
     const TabLayout& layout = tabLayout();
     if (event->button() == Qt::LeftButton) {
         if (const auto arrow = layout.arrowAt(point)) {
+            heldArrow_ = arrow;
             pressedArrow_ = arrow;
             update(layout.arrowRect(*arrow));
             scrollTabs(*arrow == ScrollArrow::Back ? -1 : 1);
+            arrowRepeat_.start(ArrowRepeatDelay);
             return;
         }
-        if (const auto tab = layout.tabAt(point)) {
+    }
+    if (event->button() != Qt::NoButton && !hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        if (const auto tab = tabLayout().tabAt(point)) {
             clickTab(*tab);
             return;
         }
@@ -349,10 +384,8 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void TabStripWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (pressedArrow_) {
-        update(tabLayout().arrowRect(*pressedArrow_));
-        pressedArrow_.reset();
-    }
+    if (heldArrow_ && event->button() == Qt::LeftButton)
+        releaseArrow();
     if (event->button() == Qt::RightButton && tabLayout().tabAt(event->position().toPoint())) {
         raise(TabStripEvent::TabRightClick, {});
         return;
@@ -361,6 +394,15 @@ void TabStripWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TabStripWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (heldArrow_) {
+        // As a held button: it pauses while the mouse is off it, and goes on when back.
+        const bool over = tabLayout().arrowAt(event->position().toPoint()) == heldArrow_;
+        if (over != (pressedArrow_ == heldArrow_)) {
+            pressedArrow_ = over ? heldArrow_ : std::nullopt;
+            over ? arrowRepeat_.start(ArrowRepeatDelay) : arrowRepeat_.stop();
+            update();
+        }
+    }
     setHovered(tabLayout().tabAt(event->position().toPoint()));
     QWidget::mouseMoveEvent(event);
 }
@@ -446,13 +488,15 @@ void TabStripWidget::focusOutEvent(QFocusEvent* event) {
 void TabStripWidget::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
+    case QEvent::StyleChange:
+        // The style gives the paddings, so the tabs' lengths are worked out again;
+        // the captions are measured in the font alone and the cache keeps them.
+        metrics_ = TabMetrics::of(*this);
+        shapes_.clear();
         invalidateMeasures();
         break;
-    case QEvent::StyleChange:
-        // Captions are measured in the font alone; the cache keeps them.
-        invalidateLayout();
-        break;
     case QEvent::PaletteChange:
+        shapes_.clear();
         invalidateLayout();
         break;
     default:

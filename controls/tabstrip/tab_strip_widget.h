@@ -3,12 +3,14 @@
 #include "tabstrip/caption_measure_cache.h"
 #include "tabstrip/tab_layout.h"
 #include "tabstrip/tab_model.h"
+#include "tabstrip/tab_shape_cache.h"
 #include "tabstrip/tab_strip_snapshot.h"
 
 #include "hosting/component.h"
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -32,6 +34,8 @@ public:
     // Null images for indexes that have none.
     void setImageSource(ImageSource source);
     const TabStyle& tabStyle() const { return style_; }
+    // The lengths of the strip's parts, from its style and font.
+    const TabMetrics& metrics() const { return metrics_; }
     void setTabStyle(const TabStyle& style);
     // The model's tabs or selection changed: lay out again and show the selection.
     void tabsChanged();
@@ -80,6 +84,8 @@ private:
     void invalidateLayout();
     void updateTab(std::optional<int> tab);
     void setHovered(std::optional<int> tab);
+    void repeatArrow();
+    void releaseArrow();
     std::optional<int> keyTarget(const QKeyEvent& event) const;
     void raise(rt::DispId event, std::span<const rt::Variant> args);
     void notifySelection();
@@ -88,11 +94,17 @@ private:
     rt::EventSink* events_ = nullptr;
     ImageSource images_;
     TabStyle style_;
+    TabMetrics metrics_;
     mutable int firstVisible_ = 0;
     // The selected tab is scrolled into view at the next layout.
     mutable bool revealSelected_ = false;
     std::optional<int> hovered_;
+    // The arrow the left button went down on, and the one drawn pressed: the same while
+    // the mouse stays on it.
+    std::optional<ScrollArrow> heldArrow_;
     std::optional<ScrollArrow> pressedArrow_;
+    QTimer arrowRepeat_;
+    TabShapeCache shapes_;
     int wheelRemainder_ = 0;
     mutable std::optional<TabLayout> layout_;
     mutable QSize laidOutFor_;

@@ -4,6 +4,8 @@
 
 namespace rt {
 
+Dispatch::~Dispatch() = default;
+
 QString invokeKindName(InvokeKind kind) {
     switch (kind) {
     case InvokeKind::PropertyGet:
@@ -23,16 +25,15 @@ void requireArgumentCount(const QString& member, std::span<const Variant> args, 
     const QString expected =
         min == max ? QString::number(min) : QStringLiteral("%1 to %2").arg(min).arg(max);
     throw RuntimeError(QStringLiteral("%1: wrong number of arguments: %2 given, %3 expected")
-                           .arg(member)
-                           .arg(args.size())
-                           .arg(expected));
+                           .arg(member, QString::number(args.size()), expected));
 }
 
 void throwUnknownMember(const QString& object, DispId id, InvokeKind kind) {
-    throw RuntimeError(QStringLiteral("%1 has no member with dispatch id 0x%2 (%3)")
-                           .arg(object)
-                           .arg(static_cast<quint32>(id), 8, 16, QLatin1Char('0'))
-                           .arg(invokeKindName(kind)));
+    throw RuntimeError(
+        QStringLiteral("%1 has no member with dispatch id 0x%2 (%3)")
+            .arg(object,
+                 QStringLiteral("%1").arg(static_cast<quint32>(id), 8, 16, QLatin1Char('0')),
+                 invokeKindName(kind)));
 }
 
 void throwWrongKind(const QString& member, InvokeKind kind) {

@@ -31,7 +31,55 @@ void loadDesignFonts() {
             QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(font.file)));
 }
 
+// A face name fits the platform's 32-character field with its terminating NUL.
+constexpr qsizetype MaxNameLength = 31;
+constexpr double MaxPointSize = 2048;
+constexpr int MinWeight = 1, MaxWeight = 1000;
+constexpr int MinCharset = 0, MaxCharset = 255;
+
+[[noreturn]] void fault(const QString& text) {
+    throw RuntimeError(text);
+}
+
+void requireName(const QString& name) {
+    if (name.size() > MaxNameLength)
+        fault(QStringLiteral("Font name of %1 characters is too long: at most %2")
+                  .arg(QString::number(name.size()), QString::number(MaxNameLength)));
+    for (QChar c : name)
+        if (c.unicode() < 0x20)
+            fault(QStringLiteral("Font name holds the control character U+%1")
+                      .arg(c.unicode(), 4, 16, QLatin1Char('0')));
+}
+
+void requireSize(double size) {
+    // Written so that NaN fails too.
+    if (!(size > 0 && size < MaxPointSize))
+        fault(QStringLiteral("Font size %1 is out of range: more than 0 and less than %2")
+                  .arg(QString::number(size), QString::number(MaxPointSize)));
+}
+
+void requireWeight(int weight) {
+    if (weight < MinWeight || weight > MaxWeight)
+        fault(QStringLiteral("Font weight %1 is out of range: %2 to %3")
+                  .arg(QString::number(weight), QString::number(MinWeight),
+                       QString::number(MaxWeight)));
+}
+
+void requireCharset(int charset) {
+    if (charset < MinCharset || charset > MaxCharset)
+        fault(QStringLiteral("Font charset %1 is out of range: %2 to %3")
+                  .arg(QString::number(charset), QString::number(MinCharset),
+                       QString::number(MaxCharset)));
+}
+
 } // namespace
+
+void requireValidFont(const FontDescription& description) {
+    requireName(description.name);
+    requireSize(description.pointSize);
+    requireWeight(description.weight);
+    requireCharset(description.charset);
+}
 
 QFont toQFont(const FontDescription& description) {
     loadDesignFonts();
@@ -52,14 +100,16 @@ Variant FontObject::invoke(DispId id, InvokeKind kind, std::span<const Variant> 
     requireArgumentCount(QStringLiteral("Font"), args, put ? 1 : 0, put ? 1 : 0);
     switch (id) {
     case Name:
-        if (put)
-            description_.name = args[0].toText();
+        if (put) {
+            const QString name = args[0].toText();
+            requireName(name);
+            description_.name = name;
+        }
         return Variant::text(description_.name);
     case Size:
         if (put) {
             const double size = args[0].toDouble();
-            if (!(size > 0 && size < 2048))
-                throw RuntimeError(QStringLiteral("Font size %1 is out of range").arg(size));
+            requireSize(size);
             description_.pointSize = size;
         }
         return Variant::r8(description_.pointSize);
@@ -80,12 +130,18 @@ Variant FontObject::invoke(DispId id, InvokeKind kind, std::span<const Variant> 
             description_.strikethrough = args[0].toBool();
         return Variant::boolean(description_.strikethrough);
     case Weight:
-        if (put)
-            description_.weight = args[0].toInt16();
+        if (put) {
+            const int weight = args[0].toInt16();
+            requireWeight(weight);
+            description_.weight = weight;
+        }
         return Variant::i2(static_cast<std::int16_t>(description_.weight));
     case Charset:
-        if (put)
-            description_.charset = args[0].toInt16();
+        if (put) {
+            const int charset = args[0].toInt16();
+            requireCharset(charset);
+            description_.charset = charset;
+        }
         return Variant::i2(static_cast<std::int16_t>(description_.charset));
     default:
         throwUnknownMember(QStringLiteral("Font"), id, kind);

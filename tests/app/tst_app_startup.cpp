@@ -1,6 +1,5 @@
 // Start-up of the program: a component that cannot be created stops it before any
 // window shows.
-#include "app/builtin_components.h"
 #include "app/startup.h"
 #include "components/image_list.h"
 #include "controls/imagelist/image_list_component.h"
@@ -29,18 +28,16 @@ private slots:
 };
 
 void tst_AppStartup::opensWithTheRealComponents() {
-    rt::ComponentRegistry registry;
-    app::registerBuiltinComponents(registry);
+    const rt::ComponentRegistry registry = rt::ComponentRegistry::platform();
     QStringList faults;
     const auto window = app::startTester(registry, [&](const QString& f) { faults << f; });
-    QVERIFY(window);
+    QVERIFY2(window, qPrintable(faults.join('\n')));
     QVERIFY(faults.isEmpty());
     QVERIFY(window->form().window()->isVisible());
 }
 
 void tst_AppStartup::damagedSettingsStopStartUp() {
-    rt::ComponentRegistry registry;
-    app::registerBuiltinComponents(registry);
+    rt::ComponentRegistry registry = rt::ComponentRegistry::platform();
     // The image list's stored size no longer agrees with its images.
     registry.registerClass(QString::fromLatin1(components::ImageListProgId),
                            [](rt::StoredSettings settings, const rt::ComponentSite& site) {

@@ -1,10 +1,7 @@
 #include "tests/reliability/monkey_session.h"
 
-#include "app/builtin_components.h"
 #include "components/image_list.h"
 #include "components/tab_strip.h"
-#include "controls/imagelist/image_list_component.h"
-#include "controls/tabstrip/tab_strip_component.h"
 #include "hosting/runtime_error.h"
 #include "hosting/whole_number.h"
 #include "tests/reliability/hostile_corpus.h"
@@ -63,13 +60,15 @@ struct Failed {
 } // namespace
 
 MonkeySession::MonkeySession() {
-    registry_.registerClass(QString::fromLatin1(components::ImageListProgId),
-                            &controls::ImageListComponent::create);
+    // The registered modules, the strip's events written to the journal on their way.
+    registry_ = rt::ComponentRegistry::platform();
+    const rt::ComponentRegistry modules = registry_;
     registry_.registerClass(
         QString::fromLatin1(components::TabStripProgId),
-        [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
+        [this, modules](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
             sink_ = std::make_unique<JournalSink>(site.events, journal_);
-            return controls::TabStripComponent::create(settings, {site.parent, sink_.get()});
+            return modules.create(QString::fromLatin1(components::TabStripProgId), settings,
+                                  {site.parent, sink_.get()});
         });
     auto dialogs = std::make_unique<MonkeyDialogs>(journal_);
     auto random = std::make_unique<MonkeyRandom>(journal_);

@@ -1,18 +1,20 @@
-#include "app/builtin_components.h"
 #include "components/image_list.h"
 #include "components/tab_strip.h"
-#include "controls/imagelist/image_list_component.h"
-#include "controls/tabstrip/tab_strip_component.h"
 #include "hosting/runtime_error.h"
 #include "tests/support/recording_component.h"
 #include "window/frm_tab_test_description.h"
 #include "window/frmTabTest.h"
 #include "window/pictures/stored_pictures.h"
 
+#include "hosting/font_object.h"
+
 #include <QApplication>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+
+Q_DECLARE_METATYPE(rt::Variant)
 
 namespace {
 
@@ -58,6 +60,28 @@ Damage rename(const char* key, const char* to) {
 
 Damage retype(const char* key, rt::Variant value) {
     return [key, value](Settings& s) { *find(s, key) = value; };
+}
+
+Damage addSetting(const char* key, rt::Variant value) {
+    return [key, value](Settings& s) { s.push_back({QLatin1String(key), value}); };
+}
+
+// The stored font with one field changed.
+Damage font(const std::function<void(rt::FontDescription&)>& change) {
+    return [change](Settings& s) {
+        const auto* stored = dynamic_cast<const rt::FontObject*>(find(s, "font")->toObject().get());
+        rt::FontDescription description = stored->description();
+        change(description);
+        *find(s, "font") = rt::Variant::object(std::make_shared<rt::FontObject>(description));
+    };
+}
+
+Damage fontSize(double size) {
+    return font([size](rt::FontDescription& f) { f.pointSize = size; });
+}
+
+Damage fontName(QString name) {
+    return font([name](rt::FontDescription& f) { f.name = name; });
 }
 
 struct Fault {
@@ -121,7 +145,8 @@ const std::vector<Fault>& faults() {
          says({"ilsIcons", "\"images\"", "offset 100"})},
         {"images missing", true, remove("images"), says({"ilsIcons", "\"images\"", "missing"})},
         {"size missing", true, remove("size"), says({"ilsIcons", "\"size\"", "missing"})},
-        {"images misspelt", true, rename("images", "imagse"), says({"ilsIcons", "imagse"})},
+        {"images misspelt", true, rename("images", "imagse"),
+         says({"ilsIcons", "\"images\"", "missing"})},
         {"colourdepth 8", true, retype("colourdepth", rt::Variant::i4(8)),
          says({"ilsIcons", "colourdepth", "8"})},
         {"size twice", true,
@@ -144,6 +169,37 @@ const std::vector<Fault>& faults() {
          says({"tabTest", "\"_extenty\"", "-5"})},
         {"strip extent as VT_R8", false, retype("_extentx", rt::Variant::r8(10821)),
          says({"tabTest", "\"_extentx\"", "VT_R8"})},
+        // A stored font is held to the font object's own rules.
+        {"strip font weight -1", false, font([](rt::FontDescription& f) { f.weight = -1; }),
+         says({"tabTest", "\"font\"", "weight -1"})},
+        {"strip font weight 32767", false, font([](rt::FontDescription& f) { f.weight = 32767; }),
+         says({"tabTest", "\"font\"", "weight 32767"})},
+        {"strip font size 0", false, fontSize(0), says({"tabTest", "\"font\"", "size 0"})},
+        {"strip font size NaN", false, fontSize(std::nan("")),
+         says({"tabTest", "\"font\"", "size nan"})},
+        {"strip font size infinite", false, fontSize(HUGE_VAL),
+         says({"tabTest", "\"font\"", "size inf"})},
+        {"strip font size 1e300", false, fontSize(1e300),
+         says({"tabTest", "\"font\"", "size 1e+300"})},
+        {"strip font size 5000", false, fontSize(5000), says({"tabTest", "\"font\"", "size 5000"})},
+        {"strip font name of 100000 characters", false, fontName(QString(100000, QLatin1Char('T'))),
+         says({"tabTest", "\"font\"", "100000 characters"})},
+        {"strip font name with NUL", false,
+         fontName(QStringLiteral("Tah") + QChar(0) + QStringLiteral("oma")),
+         says({"tabTest", "\"font\"", "U+0000"})},
+        {"strip font charset -5", false, font([](rt::FontDescription& f) { f.charset = -5; }),
+         says({"tabTest", "\"font\"", "charset -5"})},
+        // One rule for both components' sets: a key twice is refused, an unknown one passed over.
+        {"strip hottrack twice", false, addSetting("hottrack", rt::Variant::boolean(false)),
+         says({"tabTest", "\"hottrack\"", "twice"})},
+        {"strip key of a later version",
+         false,
+         addSetting("tabwidthstyle", rt::Variant::i4(2)),
+         {}},
+        {"images key of a later version",
+         true,
+         addSetting("maskcolour", rt::Variant::i4(0xC0C0C0)),
+         {}},
     };
     return table;
 }
@@ -155,6 +211,8 @@ class TestCreationFaults : public QObject {
 private slots:
     void damagedSettings_data();
     void damagedSettings();
+    void fontPutsKeepTheSameRules_data();
+    void fontPutsKeepTheSameRules();
 };
 
 void TestCreationFaults::damagedSettings_data() {
@@ -166,21 +224,18 @@ void TestCreationFaults::damagedSettings_data() {
 void TestCreationFaults::damagedSettings() {
     QFETCH(int, row);
     const Fault& fault = faults()[std::size_t(row)];
-    // The real factories, handed the damaged settings in place of the stored ones.
-    rt::ComponentRegistry registry;
-    const auto damaged = [&fault](rt::ComponentFactory real) {
-        return [&fault, real](const Settings& settings, const rt::ComponentSite& site) {
-            Settings copy = settings;
-            fault.damage(copy);
-            return real(copy, site);
-        };
-    };
-    rt::ComponentFactory images = &controls::ImageListComponent::create;
-    rt::ComponentFactory strip = &controls::TabStripComponent::create;
-    registry.registerClass(QString::fromLatin1(components::ImageListProgId),
-                           fault.inImageList ? damaged(images) : images);
-    registry.registerClass(QString::fromLatin1(components::TabStripProgId),
-                           fault.inImageList ? strip : damaged(strip));
+    // The registered modules, the one at fault handed the damaged settings in place of
+    // the stored ones.
+    const rt::ComponentRegistry modules = rt::ComponentRegistry::platform();
+    rt::ComponentRegistry registry = modules;
+    const QString damagedProgId = QString::fromLatin1(
+        fault.inImageList ? components::ImageListProgId : components::TabStripProgId);
+    registry.registerClass(damagedProgId,
+                           [&](const Settings& settings, const rt::ComponentSite& site) {
+                               Settings copy = settings;
+                               fault.damage(copy);
+                               return modules.create(damagedProgId, copy, site);
+                           });
     const auto widgetsBefore = QApplication::allWidgets().size();
     std::optional<QString> error;
     std::unique_ptr<frmTabTest> window;
@@ -190,7 +245,7 @@ void TestCreationFaults::damagedSettings() {
         error = e.description();
     }
     if (fault.fragments.isEmpty()) {
-        // An empty set is a valid list of no images.
+        // An empty set is a valid list of no images; a key of a later version is passed over.
         QVERIFY2(!error, qPrintable(error.value_or(QString())));
         return;
     }
@@ -200,6 +255,44 @@ void TestCreationFaults::damagedSettings() {
                  qPrintable(QStringLiteral("\"%1\" lacks \"%2\"").arg(error->left(400), fragment)));
     // Nothing half-built is left over.
     QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
+}
+
+void TestCreationFaults::fontPutsKeepTheSameRules_data() {
+    QTest::addColumn<int>("member");
+    QTest::addColumn<rt::Variant>("value");
+    QTest::addColumn<QString>("fragment"); // empty: accepted
+    using F = rt::FontObject;
+    // clang-format off
+    QTest::newRow("weight -1")     << int(F::Weight) << rt::Variant::i2(-1) << QStringLiteral("weight -1");
+    QTest::newRow("weight 1000")   << int(F::Weight) << rt::Variant::i2(1000) << QString();
+    QTest::newRow("weight 1001")   << int(F::Weight) << rt::Variant::i2(1001) << QStringLiteral("weight 1001");
+    QTest::newRow("charset -5")    << int(F::Charset) << rt::Variant::i2(-5) << QStringLiteral("charset -5");
+    QTest::newRow("charset 255")   << int(F::Charset) << rt::Variant::i2(255) << QString();
+    QTest::newRow("size 0")        << int(F::Size) << rt::Variant::r8(0) << QStringLiteral("size 0");
+    QTest::newRow("size NaN")      << int(F::Size) << rt::Variant::r8(std::nan("")) << QStringLiteral("size nan");
+    QTest::newRow("name with NUL") << int(F::Name) << rt::Variant::text(QStringLiteral("A") + QChar(0)) << QStringLiteral("U+0000");
+    QTest::newRow("name of 32")    << int(F::Name) << rt::Variant::text(QString(32, QLatin1Char('A'))) << QStringLiteral("32 characters");
+    QTest::newRow("name of 31")    << int(F::Name) << rt::Variant::text(QString(31, QLatin1Char('A'))) << QString();
+    // clang-format on
+}
+
+void TestCreationFaults::fontPutsKeepTheSameRules() {
+    QFETCH(int, member);
+    QFETCH(rt::Variant, value);
+    QFETCH(QString, fragment);
+    rt::FontObject font(rt::FontDescription{QStringLiteral("Tahoma")});
+    const rt::FontDescription before = font.description();
+    std::optional<QString> error;
+    try {
+        font.put(member, value);
+    } catch (const rt::RuntimeError& e) {
+        error = e.description();
+    }
+    QCOMPARE(error.has_value(), !fragment.isEmpty());
+    if (error) {
+        QVERIFY2(error->contains(fragment), qPrintable(*error));
+        QVERIFY(font.description() == before);
+    }
 }
 
 QTEST_MAIN(TestCreationFaults)

@@ -267,11 +267,10 @@ void HostingTest::failedCreation_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("refused settings")
         << "test.Refusing"
-        << "Cannot create 'hostFake' (test.Refusing): the images are 3 bytes short";
+        << "hostFake: Cannot create \"test.Refusing\": the images are 3 bytes short";
     QTest::newRow("unknown class")
         << "test.Missing"
-        << "Cannot create 'hostFake' (test.Missing): Cannot create component 'test.Missing': no "
-           "such class is registered";
+        << "hostFake: Cannot create \"test.Missing\": no module is registered for this ProgID";
 }
 
 void HostingTest::failedCreation() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/builtin_components.h"
 #include "components/tab_strip.h"
 #include "runtime/component_registry.h"
 #include "tests/support/recording_component.h"
@@ -19,7 +18,6 @@ namespace testing {
 // The tester window with the real tab strip and image list, offscreen.
 struct RealWindow {
     explicit RealWindow(std::vector<float> draws = {0.5f}, bool scriptedDialogs = true) {
-        app::registerBuiltinComponents(registry);
         std::unique_ptr<ScriptedDialogs> scripted;
         if (scriptedDialogs) {
             scripted = std::make_unique<ScriptedDialogs>();
@@ -79,7 +77,8 @@ struct RealWindow {
         QTest::mouseClick(strip(), button, {}, at);
     }
 
-    rt::ComponentRegistry registry;
+    // The registered modules, as the tester itself loads them.
+    rt::ComponentRegistry registry = rt::ComponentRegistry::platform();
     ScriptedDialogs* dialogs = nullptr;
     FixedRandom* random = nullptr;
     std::unique_ptr<frmTabTest> window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hosting/dispatch.h"
+#include "hosting/hosting_export.h"
 
 #include <QFont>
 #include <QString>
@@ -20,12 +21,16 @@ struct FontDescription {
     bool operator==(const FontDescription&) const = default;
 };
 
+// Throws RuntimeError naming the field and the fault when the description is not a
+// font: a stored font is held to the same rules as the font object's puts.
+HOSTING_EXPORT void requireValidFont(const FontDescription& description);
+
 // The Qt font for a description. Where the family is missing, fontconfig's nearest
 // match stands in; the style hint keeps that match a sans-serif one.
-QFont toQFont(const FontDescription& description);
+HOSTING_EXPORT QFont toQFont(const FontDescription& description);
 
 // A font passed as a stored setting: a dispatch object with the usual font members.
-class FontObject : public Dispatch {
+class HOSTING_EXPORT FontObject : public Dispatch {
 public:
     enum Member : DispId {
         Name = 0,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hosting/hosting_export.h"
+
 #include <QString>
 
 #include <exception>
@@ -7,15 +9,19 @@
 
 namespace rt {
 
-// The one error type of the forms runtime. Components, controls and conversions all
+// The one error type of the hosting layer. Components, controls and conversions all
 // raise it; the window shows its description, so the text must name what was wrong.
-class RuntimeError : public std::exception {
+// Its type lives in the hosting library alone, so that an error thrown inside a module
+// is caught as this type by the host.
+class HOSTING_EXPORT RuntimeError : public std::exception {
 public:
-    explicit RuntimeError(QString description)
-        : description_(std::move(description)), utf8_(description_.toStdString()) {}
+    explicit RuntimeError(QString description);
+    ~RuntimeError() override;
+    RuntimeError(const RuntimeError&) = default;
+    RuntimeError& operator=(const RuntimeError&) = default;
 
     const QString& description() const noexcept { return description_; }
-    const char* what() const noexcept override { return utf8_.c_str(); }
+    const char* what() const noexcept override;
 
 private:
     QString description_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hosting/hosting_export.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,7 +17,7 @@ enum class VarType { Empty, Null, I2, I4, R4, R8, Bool, Text, Object };
 // A late-bound value as it crosses the component boundary. A variant either holds a
 // value or refers to another variant (the by-reference form), through which a callee
 // may write back, as with a cancel flag.
-class Variant {
+class HOSTING_EXPORT Variant {
 public:
     Variant() = default;
 
@@ -55,7 +57,7 @@ public:
     // For messages and test output: the type and the value.
     QString debugText() const;
 
-    friend bool operator==(const Variant& a, const Variant& b);
+    friend HOSTING_EXPORT bool operator==(const Variant& a, const Variant& b);
 
 private:
     struct NullValue {
@@ -74,6 +76,6 @@ private:
     Storage storage_;
 };
 
-QString varTypeName(VarType type);
+HOSTING_EXPORT QString varTypeName(VarType type);
 
 } // namespace rt

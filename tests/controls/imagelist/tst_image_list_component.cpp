@@ -80,9 +80,10 @@ void TestImageListComponent::creationFailsNamingTheFault_data() {
             << with(valid, k, wrongType)
             << QStringList{'"' + k + '"', wrongType.typeName(), isBytes ? "VT_BSTR" : "VT_I4"};
     }
+    // A key it does not know is passed over, so a misspelt one reads as missing.
     rt::StoredSettings misspelt = valid;
-    misspelt.push_back({QStringLiteral("image"), rt::Variant::i4(0)});
-    QTest::newRow("unknown key") << misspelt << QStringList{"unknown", "\"image\""};
+    misspelt.back().key = QStringLiteral("image");
+    QTest::newRow("misspelt key") << misspelt << QStringList{"\"images\"", "missing"};
     rt::StoredSettings doubled = valid;
     doubled.push_back(valid.back());
     QTest::newRow("key twice") << doubled << QStringList{"\"images\"", "twice"};

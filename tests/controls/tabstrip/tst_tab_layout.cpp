@@ -11,9 +11,21 @@ Q_DECLARE_METATYPE(controls::TabAlign)
 namespace {
 
 constexpr int RowThickness = 22;
+// The lengths a style without metrics of its own gets; every case reads them here.
+const TabMetrics Metrics;
 
 QString text(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// `count` tabs of 70 on the edge, in a strip `length` long and 200 across.
+TabLayoutInput tabsOnEdge(TabAlign align, int length, int count) {
+    TabLayoutInput input(Metrics);
+    input.stripSize = isVertical(align) ? QSize(200, length) : QSize(length, 200);
+    input.tabLengths.assign(std::size_t(count), 70);
+    input.rowThickness = RowThickness;
+    input.style.align = align;
+    return input;
 }
 
 // How far a rectangle lies from the client area, across the strip: 0 touches it.
@@ -43,6 +55,8 @@ private slots:
     void noTabsKeepOneRow();
     void longRowsDoNotOverflow_data();
     void longRowsDoNotOverflow();
+    void separatorsCentredBetweenButtons_data();
+    void separatorsCentredBetweenButtons();
 };
 
 void TestTabLayout::geometry_data() {
@@ -88,7 +102,7 @@ void TestTabLayout::geometry() {
     QFETCH(int, selected);
     QFETCH(int, rows);
     QFETCH(bool, scrolls);
-    TabLayoutInput input;
+    TabLayoutInput input(Metrics);
     const QSize size(length, 200);
     input.stripSize = isVertical(align) ? size.transposed() : size;
     input.tabLengths.assign(std::size_t(count), 70);
@@ -130,7 +144,8 @@ void TestTabLayout::geometry() {
     QCOMPARE(layout.tabAt(client.center()), std::nullopt);
 
     // Rows of a multi-row strip reach from one end of it to the other.
-    const QRect inner = strip.adjusted(2, 2, -2, -2);
+    const int margin = Metrics.stripMargin;
+    const QRect inner = strip.adjusted(margin, margin, -margin, -margin);
     for (int i = 0; rows > 1 && i < count; ++i) {
         const QRect tab = layout.tabRect(i);
         const auto position = layout.positionInRow(i);
@@ -171,15 +186,13 @@ void TestTabLayout::scrolling() {
     QFETCH(int, firstVisible);
     QFETCH(int, show);
     QFETCH(int, expectedFirst);
-    TabLayoutInput input;
-    input.stripSize = isVertical(align) ? QSize(200, 300) : QSize(300, 200);
-    input.tabLengths.assign(10, 70);
-    input.rowThickness = RowThickness;
-    input.style.align = align;
+    TabLayoutInput input = tabsOnEdge(align, 300, 10);
     input.firstVisible = firstVisible;
     const TabLayout layout(input);
     QVERIFY(layout.scrolls());
-    // 300 - 2 - 2 * 17 leaves 264: the last three tabs fit, the last four do not.
+    // Four tabs of 70 need 280, more than the arrows leave: only the last three fit.
+    const int room = 300 - Metrics.stripMargin - 2 * Metrics.arrowLength;
+    QVERIFY(3 * 70 <= room && 4 * 70 > room);
     QCOMPARE(layout.maxFirstVisible(), 7);
     QCOMPARE(layout.firstVisible(), std::min(firstVisible, 7));
     for (ScrollArrow arrow : {ScrollArrow::Back, ScrollArrow::Forward}) {
@@ -200,7 +213,7 @@ void TestTabLayout::scrolling() {
 }
 
 void TestTabLayout::noTabsKeepOneRow() {
-    TabLayoutInput input;
+    TabLayoutInput input(Metrics);
     input.stripSize = QSize(300, 200);
     input.rowThickness = RowThickness;
     const TabLayout empty(input);
@@ -226,7 +239,7 @@ void TestTabLayout::longRowsDoNotOverflow() {
     QFETCH(int, count);
     QFETCH(int, tabLength);
     QFETCH(int, stripLength);
-    TabLayoutInput input;
+    TabLayoutInput input(Metrics);
     input.stripSize = QSize(stripLength, 200);
     input.tabLengths.assign(std::size_t(count), tabLength);
     input.rowThickness = RowThickness;
@@ -247,6 +260,35 @@ void TestTabLayout::longRowsDoNotOverflow() {
         if (first > 0)
             QVERIFY(layout.tabRect(first - 1).right() < shown.left());
         QCOMPARE(layout.firstVisibleShowing(count - 1), count - 1);
+    }
+}
+
+void TestTabLayout::separatorsCentredBetweenButtons_data() {
+    QTest::addColumn<TabAlign>("align");
+    QTest::newRow("top") << TabAlign::Top;
+    QTest::newRow("left") << TabAlign::Left;
+    QTest::newRow("bottom") << TabAlign::Bottom;
+    QTest::newRow("right") << TabAlign::Right;
+}
+
+// The etched separators stood a pixel closer to the button after them.
+void TestTabLayout::separatorsCentredBetweenButtons() {
+    QFETCH(TabAlign, align);
+    TabLayoutInput input = tabsOnEdge(align, 400, 4);
+    input.style.buttons = true;
+    input.style.flatButtons = true;
+    input.style.flatSeparators = true;
+    const TabLayout layout(input);
+    QCOMPARE(layout.separators().size(), std::size_t(3));
+    const auto along = [&](QPoint p) { return isVertical(align) ? p.y() : p.x(); };
+    for (int i = 0; i < 3; ++i) {
+        const QRect before = layout.tabRect(i), after = layout.tabRect(i + 1);
+        const int first = along(layout.separators()[std::size_t(i)].p1());
+        const int last = first + Metrics.separatorWidth - 1;
+        const int end = isVertical(align) ? before.bottom() : before.right();
+        const int start = isVertical(align) ? after.top() : after.left();
+        QCOMPARE(first - end - 1, start - last - 1);
+        QVERIFY(first - end - 1 > 0);
     }
 }
 

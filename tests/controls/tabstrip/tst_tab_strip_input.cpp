@@ -25,6 +25,8 @@ private slots:
     void hotTracking();
     void wheelScrollsWithoutSelecting();
     void arrowButtonsScroll();
+    void heldArrowRepeatsToTheEnd();
+    void arrowClickLeavesTheFocus();
     void reentry_data();
     void reentry();
 
@@ -199,6 +201,52 @@ void TestTabStripInput::arrowButtonsScroll() {
     QTest::keyClick(&f->strip(), Qt::Key_End);
     const TabLayout& now = f->strip().tabLayout();
     QCOMPARE(now.visibleTabRect(5), now.tabRect(5));
+}
+
+// Holding an arrow moved one tab only; the arrow at an end was drawn as if it could go on.
+void TestTabStripInput::heldArrowRepeatsToTheEnd() {
+    f->addTabs(12);
+    const auto layout = [&]() -> const TabLayout& { return f->strip().tabLayout(); };
+    QVERIFY(layout().scrolls());
+    QVERIFY(layout().maxFirstVisible() > 3);
+    TabStripSnapshot shot = f->strip().snapshot();
+    QVERIFY(!shot.canScrollBack);
+    QVERIFY(shot.canScrollForward);
+
+    const QPoint forward = layout().arrowRect(ScrollArrow::Forward).center();
+    QTest::mousePress(&f->strip(), Qt::LeftButton, {}, forward);
+    QCOMPARE(layout().firstVisible(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(layout().firstVisible() >= 3, 10000);
+    QTest::mouseRelease(&f->strip(), Qt::LeftButton, {}, forward);
+    const int released = layout().firstVisible();
+    QTest::qWait(400);
+    QCOMPARE(layout().firstVisible(), released);
+
+    // Held on, it stops at the end, where the arrow is drawn disabled.
+    QTest::mousePress(&f->strip(), Qt::LeftButton, {}, forward);
+    QTRY_COMPARE_WITH_TIMEOUT(layout().firstVisible(), layout().maxFirstVisible(), 20000);
+    QTest::mouseRelease(&f->strip(), Qt::LeftButton, {}, forward);
+    shot = f->strip().snapshot();
+    QVERIFY(shot.canScrollBack);
+    QVERIFY(!shot.canScrollForward);
+    QVERIFY(f->sink.lines.isEmpty());
+}
+
+// A click on an arrow logged "GotFocus": scrolling chooses nothing, so the focus stays
+// where it was, as with a tab bar's arrow buttons. A click on a tab still takes it.
+void TestTabStripInput::arrowClickLeavesTheFocus() {
+    auto* before = new QWidget(&f->window);
+    before->setFocusPolicy(Qt::StrongFocus);
+    before->show();
+    before->setFocus();
+    QVERIFY(before->hasFocus());
+    const QRect forward = f->strip().tabLayout().arrowRect(ScrollArrow::Forward);
+    QVERIFY(!forward.isEmpty());
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, forward.center());
+    QCOMPARE(f->strip().tabLayout().firstVisible(), 1);
+    QVERIFY(before->hasFocus());
+    QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(2));
+    QVERIFY(f->strip().hasFocus());
 }
 
 // A handler that calls back into the strip sees a whole state.

@@ -2,6 +2,7 @@
 // must still show in the layout, and the labels must draw as if measured afresh.
 #include "tab_strip_fixture.h"
 
+#include "controls/tabstrip/tab_shape_cache.h"
 #include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_painter.h"
 #include "controls/tabstrip/tab_strip_widget.h"
@@ -154,7 +155,8 @@ void TestTabStripMeasures::labelsDrawAsMeasuredAfresh() {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
-        TabStripPainter(painter, f.strip(), shot).paint();
+        TabShapeCache shapes;
+        TabStripPainter(painter, f.strip(), shot, shapes).paint();
         return image;
     };
     QVERIFY(!measured.tabs.empty());

@@ -134,9 +134,10 @@ void TestTabStripRepaint::repaintsWhatChanged() {
     }
     QApplication::processEvents();
     QVERIFY2(!recorder.painted.isEmpty(), "the change is repainted");
+    // Qt may merge the rectangles of one update into their bounding rectangle.
     QVERIFY2(
         expected.subtracted(recorder.painted).isEmpty() &&
-            recorder.painted.subtracted(expected).isEmpty(),
+            recorder.painted.subtracted(expected.boundingRect()).isEmpty(),
         qPrintable(
             QStringLiteral("painted %1, expected %2").arg(text(recorder.painted), text(expected))));
 }

@@ -1,0 +1,35 @@
+#include "app/tester_program.h"
+
+#include "app/startup.h"
+#include "runtime/component_registry.h"
+#include "window/frm_tab_test_description.h"
+#include "window/frmTabTest.h"
+#include "window/pictures/stored_pictures.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace app {
+
+int runTesterProgram(int argc, char* argv[],
+                     const std::function<rt::ComponentRegistry()>& makeRegistry) {
+    QApplication application(argc, argv);
+    const QString title = QString::fromLatin1(window::ApplicationTitle);
+    QApplication::setApplicationName(title);
+    QApplication::setWindowIcon(pictures::testerIcon());
+
+    const rt::ComponentRegistry registry = makeRegistry();
+    const auto window = startTester(registry, [&title](const QString& fault) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(fault));
+        QMessageBox box(QMessageBox::Critical, title, fault);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    });
+    if (!window)
+        return 1;
+    return QApplication::exec();
+}
+
+} // namespace app

@@ -1,0 +1,14 @@
+#include "imagelist/image_list_module.h"
+
+#include "imagelist/image_list_component.h"
+
+namespace controls {
+
+// The host asks only for the ProgIDs of the metadata, which name this one class.
+std::shared_ptr<rt::Component> ImageListModule::create(const QString&,
+                                                       const rt::StoredSettings& settings,
+                                                       const rt::ComponentSite& site) {
+    return ImageListComponent::create(settings, site);
+}
+
+} // namespace controls

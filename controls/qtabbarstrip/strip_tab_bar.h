@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QTabBar>
+
+#include <functional>
+#include <optional>
+
+namespace qtabbarstrip {
+
+// Qt's tab bar with every change of the current tab that the user makes routed to
+// the owner, which raises the click events and may refuse the change, and with hot
+// tracking painted over the style, since Fusion draws no hovered tab.
+class StripTabBar final : public QTabBar {
+    Q_OBJECT
+public:
+    // `clicked` gets the index the user clicked, moved to by key or wheel; the owner
+    // decides whether it becomes current. `rightClicked` is a right click on a tab.
+    StripTabBar(std::function<void(int)> clicked, std::function<void()> rightClicked,
+                QWidget* parent);
+
+    bool hotTrack() const { return hotTrack_; }
+    void setHotTrack(bool on);
+    std::optional<int> hoveredTab() const { return hovered_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void tabLayoutChange() override;
+
+private:
+    void setHovered(std::optional<int> tab);
+    std::optional<int> keyTarget(int key) const;
+
+    std::function<void(int)> clicked_;
+    std::function<void()> rightClicked_;
+    bool hotTrack_ = false;
+    std::optional<int> hovered_;
+    int wheelRemainder_ = 0;
+};
+
+} // namespace qtabbarstrip

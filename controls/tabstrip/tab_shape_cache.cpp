@@ -1,0 +1,164 @@
+#include "tabstrip/tab_shape_cache.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QTabBar>
+#include <QWidget>
+
+#include <cmath>
+#include <functional>
+
+namespace controls {
+
+namespace {
+
+// Styles draw a little beyond the tab's rectangle, where neighbours overlap. Even, so
+// the margin is whole device pixels at a ratio of 1.5 too.
+constexpr int Bleed = 4;
+constexpr int PhaseSteps = 64;
+// A strip in view shows a few dozen sizes and states (38 renderings, 0.75 MB, for a
+// thousand tabs in rows on a side); the bound only stops a long session from hoarding.
+constexpr qsizetype MaxBytes = 16 * 1024 * 1024;
+
+qreal fraction(qreal value) {
+    return value - std::floor(value);
+}
+
+int steps(qreal fraction) {
+    return int(std::lround(fraction * PhaseSteps)) % PhaseSteps;
+}
+
+bool turned(QTabBar::Shape shape) {
+    return shape == QTabBar::RoundedWest || shape == QTabBar::RoundedEast;
+}
+
+} // namespace
+
+std::size_t TabShapeCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<int>()(k.size.width());
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<int>()(k.size.height()));
+    mix(std::hash<int>()(k.shape));
+    mix(std::hash<int>()(k.state));
+    mix(std::hash<int>()(k.position * 8 + k.selectedPosition));
+    mix(std::hash<int>()(k.features));
+    mix(std::hash<qint64>()(k.palette));
+    mix(std::hash<const void*>()(k.style));
+    mix(std::hash<qreal>()(k.ratio));
+    mix(std::hash<int>()(k.phaseX * PhaseSteps + k.phaseY));
+    return h;
+}
+
+void TabShapeCache::draw(QPainter& painter, const QWidget& widget, const QStyleOptionTab& option,
+                         QPoint at) {
+    const QTransform& device = painter.deviceTransform();
+    // The painter's own device may be the widget while a render() sends the pixels to
+    // an image of another ratio: the transform knows the scale that reaches the pixels.
+    const qreal ratio = device.m11();
+    const bool known = option.shape == QTabBar::RoundedNorth ||
+                       option.shape == QTabBar::RoundedSouth || turned(option.shape);
+    if (device.type() > QTransform::TxScale || device.m22() != ratio || ratio <= 0 || !known) {
+        // Turned painters and other shapes are not ours to predict: draw directly.
+        painter.save();
+        painter.translate(at);
+        widget.style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, &widget);
+        painter.restore();
+        return;
+    }
+    const QPointF origin = device.map(QPointF(at));
+    Key key;
+    key.size = option.rect.size();
+    key.shape = int(option.shape);
+    key.state = int(option.state);
+    key.position = int(option.position);
+    key.selectedPosition = int(option.selectedPosition);
+    key.features = int(option.features);
+    key.palette = option.palette.cacheKey();
+    key.style = widget.style();
+    key.ratio = ratio;
+    key.phaseX = steps(fraction(origin.x()));
+    key.phaseY = steps(fraction(origin.y()));
+    auto found = images_.find(key);
+    if (found == images_.end()) {
+        Rendering rendering = render(widget, option, key);
+        if (bytes_ + rendering.image.sizeInBytes() > MaxBytes)
+            clear();
+        bytes_ += rendering.image.sizeInBytes();
+        found = images_.emplace(key, std::move(rendering)).first;
+    }
+    const Rendering& shape = found->second;
+    // From the whole device pixel back to the painter's coordinates, which may hold the
+    // widget's offset in its window as well as the scale.
+    const QPointF corner(std::round(origin.x() - shape.tabOffset.x()),
+                         std::round(origin.y() - shape.tabOffset.y()));
+    painter.drawImage(device.inverted().map(corner), shape.image);
+}
+
+// Side and bottom tabs were drawn by the style turned or flipped about a point a pixel
+// off at ratios above 1, so the selected tab left the page's border showing and the
+// others hid it. Every shape is drawn upright, as on the top edge, and then turned or
+// flipped pixel for pixel.
+TabShapeCache::Rendering TabShapeCache::render(const QWidget& widget, const QStyleOptionTab& option,
+                                               const Key& key) const {
+    const qreal r = key.ratio;
+    const QTabBar::Shape shape = QTabBar::Shape(key.shape);
+    const QSize upright = turned(shape) ? key.size.transposed() : key.size;
+    const qreal w = upright.width() * r, h = upright.height() * r, bleed = Bleed * r;
+    // The phase the tab must have within a device pixel once the image is turned, and
+    // the upright phase that gives it.
+    const qreal fx = qreal(key.phaseX) / PhaseSteps, fy = qreal(key.phaseY) / PhaseSteps;
+    qreal px = fx, py = fy;
+    switch (shape) {
+    case QTabBar::RoundedSouth:
+        py = fraction(-fy - h);
+        break;
+    case QTabBar::RoundedWest:
+        py = fx;
+        px = fraction(-fy - w);
+        break;
+    case QTabBar::RoundedEast:
+        px = fy;
+        py = fraction(-fx - h);
+        break;
+    default:
+        break;
+    }
+    const QSize size(int(std::ceil(2 * bleed + w + px)), int(std::ceil(2 * bleed + h + py)));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // The style draws for the device's own ratio, as on the strip.
+    image.setDevicePixelRatio(r);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate((bleed + px) / r, (bleed + py) / r);
+        QStyleOptionTab upright_option = option;
+        upright_option.shape = QTabBar::RoundedNorth;
+        upright_option.rect = QRect(QPoint(0, 0), upright);
+        widget.style()->drawControl(QStyle::CE_TabBarTabShape, &upright_option, &painter, &widget);
+    }
+    Rendering rendering;
+    const qreal left = bleed + px, top = bleed + py;
+    switch (shape) {
+    case QTabBar::RoundedSouth:
+        rendering.image = image.mirrored(false, true);
+        rendering.tabOffset = QPointF(left, size.height() - (top + h));
+        break;
+    case QTabBar::RoundedWest:
+        // Counter-clockwise: the tab's outer edge, its top upright, faces left.
+        rendering.image = image.transformed(QTransform().rotate(-90));
+        rendering.tabOffset = QPointF(top, size.width() - (left + w));
+        break;
+    case QTabBar::RoundedEast:
+        rendering.image = image.transformed(QTransform().rotate(90));
+        rendering.tabOffset = QPointF(size.height() - (top + h), left);
+        break;
+    default:
+        rendering.image = std::move(image);
+        rendering.tabOffset = QPointF(left, top);
+        break;
+    }
+    rendering.image.setDevicePixelRatio(r);
+    return rendering;
+}
+
+} // namespace controls

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "hosting/component_module.h"
+
+#include <QObject>
+
+namespace controls {
+
+// The tab strip's module: what the host loads for "zphTabStrip.TabControl".
+class TabStripModule final : public QObject, public rt::ComponentModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID HOSTING_COMPONENT_MODULE_IID FILE "component_module.json")
+    Q_INTERFACES(rt::ComponentModule)
+public:
+    std::shared_ptr<rt::Component> create(const QString& progId, const rt::StoredSettings& settings,
+                                          const rt::ComponentSite& site) override;
+};
+
+} // namespace controls

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <hosting/component_module.h>
+
+#include <QObject>
+
+namespace example {
+
+// The module's entry: what the host loads for "Example.SolidImageList".
+class SolidImageListModule final : public QObject, public rt::ComponentModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID HOSTING_COMPONENT_MODULE_IID FILE "component_module.json")
+    Q_INTERFACES(rt::ComponentModule)
+public:
+    std::shared_ptr<rt::Component> create(const QString& progId, const rt::StoredSettings& settings,
+                                          const rt::ComponentSite& site) override;
+};
+
+} // namespace example

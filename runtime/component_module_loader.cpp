@@ -1,0 +1,90 @@
+#include "runtime/component_module_loader.h"
+
+#include "hosting/runtime_error.h"
+#include "runtime/quoted.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+
+namespace rt {
+
+namespace {
+
+QString joinedQuoted(const QStringList& texts) {
+    QString joined;
+    for (const QString& text : texts) {
+        if (!joined.isEmpty())
+            joined += QStringLiteral(", ");
+        joined += quoted(text);
+    }
+    return joined;
+}
+
+} // namespace
+
+QString ComponentModuleLoader::fault(const QString& progId, const QString& modulePath,
+                                     const QString& cause) {
+    return QStringLiteral("Cannot create ") + quoted(progId) + QStringLiteral(" from ") +
+           quoted(modulePath) + QStringLiteral(": ") + cause;
+}
+
+void ComponentModuleLoader::inspect(const QString& progId, const QString& modulePath) {
+    const auto fail = [&](const QString& cause) {
+        throw RuntimeError(fault(progId, modulePath, cause));
+    };
+    const QFileInfo info(modulePath);
+    if (!info.exists())
+        fail(QStringLiteral("the module file does not exist"));
+    if (!info.isFile())
+        fail(QStringLiteral("the module path is not a file"));
+
+    QPluginLoader loader(modulePath);
+    // Read from the file without loading it: nothing of a wrong module runs.
+    const QJsonObject metaData = loader.metaData();
+    if (metaData.isEmpty())
+        fail(QStringLiteral("the file is not a loadable module (it holds no Qt plugin metadata)"));
+    const QString iid = metaData.value(QLatin1String("IID")).toString();
+    const QJsonObject own = metaData.value(QLatin1String("MetaData")).toObject();
+    const QJsonValue version = own.value(QLatin1String("hostingVersion"));
+    if (!iid.startsWith(QStringLiteral("org.tabstriptester.hosting.ComponentModule/")) ||
+        !version.isDouble())
+        fail(QStringLiteral(
+                 "the file is a Qt plugin but not a component module (its interface is ") +
+             quoted(iid) + QLatin1Char(')'));
+    if (version.toInt() != HostingInterfaceVersion)
+        fail(QStringLiteral("the module was built for version ") +
+             QString::number(version.toInt()) +
+             QStringLiteral(" of the hosting interface; this host takes version ") +
+             QString::number(HostingInterfaceVersion));
+    if (iid != QLatin1String(HOSTING_COMPONENT_MODULE_IID))
+        fail(QStringLiteral("the module's interface ") + quoted(iid) +
+             QStringLiteral(" is not this host's ") +
+             quoted(QStringLiteral(HOSTING_COMPONENT_MODULE_IID)));
+    QStringList offered;
+    for (const QJsonValue& id : own.value(QLatin1String("progIds")).toArray())
+        offered << id.toString();
+    if (!offered.contains(progId))
+        fail(offered.isEmpty()
+                 ? QStringLiteral("the module offers no ProgID")
+                 : QStringLiteral("the module does not offer this ProgID; it offers ") +
+                       joinedQuoted(offered));
+}
+
+ComponentModule& ComponentModuleLoader::load(const QString& progId, const QString& modulePath) {
+    inspect(progId, modulePath);
+    QPluginLoader loader(modulePath);
+    const auto fail = [&](const QString& cause) {
+        throw RuntimeError(fault(progId, modulePath, cause));
+    };
+    QObject* root = loader.instance();
+    if (!root)
+        fail(QStringLiteral("the module cannot be loaded: ") + loader.errorString());
+    auto* module = qobject_cast<ComponentModule*>(root);
+    if (!module)
+        fail(QStringLiteral("the module's entry object is not a component module"));
+    return *module;
+}
+
+} // namespace rt

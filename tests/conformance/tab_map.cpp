@@ -1,0 +1,96 @@
+#include "tab_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace conformance {
+
+std::set<int> TabMap::tabs() const {
+    std::set<int> seen;
+    for (const auto& [point, tab] : hits_)
+        seen.insert(tab);
+    return seen;
+}
+
+QRect TabMap::tabBounds() const {
+    QRect bounds;
+    for (const auto& [point, tab] : hits_)
+        bounds |= QRect(point.first, point.second, step_, step_);
+    return bounds;
+}
+
+std::optional<QPoint> TabMap::hitInside(const QRect& area) const {
+    for (const auto& [point, tab] : hits_)
+        if (area.contains(point.first, point.second))
+            return QPoint(point.first, point.second);
+    return std::nullopt;
+}
+
+QPoint TabMap::centreOf(int tab) const {
+    long long x = 0, y = 0, n = 0;
+    for (const auto& [point, hit] : hits_) {
+        if (hit != tab)
+            continue;
+        x += point.first;
+        y += point.second;
+        ++n;
+    }
+    return n == 0 ? QPoint() : QPoint(int(x / n), int(y / n));
+}
+
+std::optional<QPoint> TabMap::pointOf(int tab) const {
+    const QPoint centre = centreOf(tab);
+    std::optional<QPoint> nearest;
+    for (const auto& [point, hit] : hits_) {
+        const QPoint here(point.first, point.second);
+        if (hit == tab &&
+            (!nearest || (here - centre).manhattanLength() < (*nearest - centre).manhattanLength()))
+            nearest = here;
+    }
+    return nearest;
+}
+
+std::optional<int> TabMap::side() const {
+    const std::set<int> seen = tabs();
+    if (seen.size() < 2)
+        return std::nullopt;
+    const QPoint first = centreOf(*seen.begin());
+    const QPoint second = centreOf(*std::next(seen.begin()));
+    const QPoint centre(size_.width() / 2, size_.height() / 2);
+    // Tabs of one row follow each other along the edge they stand on.
+    const bool along = std::abs(second.x() - first.x()) >= std::abs(second.y() - first.y());
+    if (along)
+        return first.y() < centre.y() ? 0 : 2;
+    return first.x() < centre.x() ? 1 : 3;
+}
+
+int TabMap::rowsAcross(bool vertical) const {
+    // Measured across the rows only: a strip that scrolls its row when the scan
+    // presses its arrows moves its tabs along the row, never across it.
+    std::map<int, std::pair<int, int>> extents; // per tab, its first and last line across
+    for (const auto& [point, tab] : hits_) {
+        const int across = vertical ? point.first : point.second;
+        auto [it, fresh] = extents.try_emplace(tab, across, across);
+        if (!fresh) {
+            it->second.first = std::min(it->second.first, across);
+            it->second.second = std::max(it->second.second, across);
+        }
+    }
+    if (extents.empty())
+        return 0;
+    int band = 0, thickest = 0;
+    int first = std::numeric_limits<int>::max(), last = std::numeric_limits<int>::min();
+    for (const auto& [tab, extent] : extents) {
+        thickest = std::max(thickest, extent.second - extent.first + step_);
+        first = std::min(first, extent.first);
+        last = std::max(last, extent.second);
+    }
+    band = last - first + step_;
+    // A raised selected tab stands out by a few pixels, a second row by a whole tab.
+    // The thickest tab, since one that scrolls into view during the scan is met on
+    // fewer lines than it covers.
+    return int(std::lround(double(band) / thickest));
+}
+
+} // namespace conformance

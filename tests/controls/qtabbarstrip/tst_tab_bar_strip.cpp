@@ -1,0 +1,313 @@
+// What the strip on Qt's tab bar does beyond the contract's common cases: the styles
+// it refuses, the settings it takes, the pictures, and every way the user changes the
+// current tab going through the click events.
+#include "tab_bar_strip_component.h"
+#include "tab_bar_strip_dispids.h"
+#include "tests/support/error_of.h"
+
+#include "hosting/font_object.h"
+#include "hosting/image_source.h"
+
+#include <QTabBar>
+#include <QtTest>
+
+using namespace qtabbarstrip;
+using testing::errorOf;
+
+Q_DECLARE_METATYPE(rt::Variant)
+
+namespace {
+
+rt::StoredSettings storedSettings() {
+    rt::FontDescription font;
+    font.name = QStringLiteral("Tahoma");
+    return {
+        {QStringLiteral("_extentx"), rt::Variant::i4(10821)},
+        {QStringLiteral("_extenty"), rt::Variant::i4(5847)},
+        {QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(font))},
+        {QStringLiteral("hottrack"), rt::Variant::boolean(true)},
+    };
+}
+
+// Records "BeforeClick 2", "TabClick 2", "TabRightClick"; may cancel or throw.
+class Sink final : public rt::EventSink {
+public:
+    void raiseEvent(rt::DispId event, std::span<const rt::Variant> args) override {
+        QString line = event == Event::BeforeClick ? QStringLiteral("BeforeClick")
+                       : event == Event::TabClick  ? QStringLiteral("TabClick")
+                                                   : QStringLiteral("TabRightClick");
+        if (!args.empty())
+            line += QLatin1Char(' ') + args[0].toText();
+        lines << line;
+        if (event == Event::BeforeClick && cancel)
+            const_cast<rt::Variant&>(args[1]).assign(rt::Variant::boolean(true));
+        if (event == Event::BeforeClick && fail)
+            throw rt::RuntimeError(QStringLiteral("the handler failed"));
+    }
+    QStringList lines;
+    bool cancel = false;
+    bool fail = false;
+};
+
+// An image list of two pictures, offered as the SDK's image source.
+class TwoPictures final : public rt::Dispatch, public rt::ImageSource {
+public:
+    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind, std::span<const rt::Variant>) override {
+        rt::throwUnknownMember(QStringLiteral("TwoPictures"), id, kind);
+    }
+    int pictureCount() const override { return 2; }
+    QImage picture(int index) const override {
+        if (index < 0 || index >= 2)
+            return {};
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(index == 0 ? Qt::red : Qt::blue);
+        return image;
+    }
+};
+
+// A dispatch object that offers no pictures.
+class NoPictures final : public rt::Dispatch {
+public:
+    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind, std::span<const rt::Variant>) override {
+        rt::throwUnknownMember(QStringLiteral("NoPictures"), id, kind);
+    }
+};
+
+struct Strip {
+    Strip() {
+        host.resize(440, 320);
+        component = TabBarStripComponent::create(storedSettings(), {&host, &sink});
+        component->widget()->move(8, 8);
+        host.show();
+        (void)QTest::qWaitForWindowExposed(&host);
+    }
+    void addTab(const QString& caption, int image, const QString& key) {
+        component->call(Member::AddTab, {rt::Variant::text(caption), rt::Variant::i4(image),
+                                         rt::Variant::i2(-1), rt::Variant::text(key)});
+    }
+    QTabBar& bar() const { return *component->widget()->findChild<QTabBar*>(); }
+    int selected() const { return component->get(Member::SelectedTab).toInt32(); }
+
+    QWidget host;
+    Sink sink;
+    std::shared_ptr<rt::Component> component;
+};
+
+} // namespace
+
+class TestTabBarStrip : public QObject {
+    Q_OBJECT
+private slots:
+    void storedSettingsFaults_data();
+    void storedSettingsFaults();
+    void refusedStylesReadOffAfterRebuild();
+    void alignSetsTheBarsShape_data();
+    void alignSetsTheBarsShape();
+    void picturesOfAnImageSource();
+    void captionsAreNoAccessKeys();
+    void userChangesGoThroughClickEvents_data();
+    void userChangesGoThroughClickEvents();
+    void failingHandlerStaysInside();
+};
+
+void TestTabBarStrip::storedSettingsFaults_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<rt::Variant>("value");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::newRow("no width")         << "_extentx" << true  << rt::Variant()               << "\"_extentx\" is missing";
+    QTest::newRow("no font")          << "font"     << true  << rt::Variant()               << "\"font\" is missing";
+    QTest::newRow("no hottrack")      << "hottrack" << true  << rt::Variant()               << "\"hottrack\" is missing";
+    QTest::newRow("height as text")   << "_extenty" << false << rt::Variant::text("5847")   << "\"_extenty\" must be VT_I4, not VT_BSTR";
+    QTest::newRow("negative width")   << "_extentx" << false << rt::Variant::i4(-5)         << "\"_extentx\" must not be negative, not -5";
+    QTest::newRow("hottrack as -1")   << "hottrack" << false << rt::Variant::i2(-1)         << "\"hottrack\" must be VT_BOOL, not VT_I2";
+    QTest::newRow("font of no font")  << "font"     << false << rt::Variant::object(std::make_shared<NoPictures>()) << "\"font\" must hold a font object";
+    QTest::newRow("font of 5000 points") << "font" << false << rt::Variant::object(std::make_shared<rt::FontObject>(rt::FontDescription{QStringLiteral("Tahoma"), 5000}))
+                                         << "\"font\" holds a font that cannot be used";
+    QTest::newRow("hottrack twice") << "hottrack" << false << rt::Variant() << "\"hottrack\" is given twice";
+    // clang-format on
+}
+
+void TestTabBarStrip::storedSettingsFaults() {
+    QFETCH(QString, key);
+    QFETCH(bool, drop);
+    QFETCH(rt::Variant, value);
+    QFETCH(QString, expected);
+    rt::StoredSettings settings = storedSettings();
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        if (it->key != key)
+            continue;
+        if (drop)
+            settings.erase(it);
+        else if (value.type() == rt::VarType::Empty)
+            settings.push_back(*it); // an empty value stands for the key given again
+        else
+            it->value = value;
+        break;
+    }
+    QWidget parent;
+    const QString error = errorOf([&] {
+        TabBarStripComponent::create(settings, {&parent, nullptr});
+    });
+    QVERIFY2(error.contains(expected), qPrintable(error));
+    QVERIFY2(parent.findChildren<QWidget*>().isEmpty(), "a refused strip leaves no widget behind");
+}
+
+void TestTabBarStrip::refusedStylesReadOffAfterRebuild() {
+    Strip s;
+    s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
+    for (rt::DispId flag : {Member::MultiLine, Member::Buttons, Member::FlatButtons,
+                            Member::FlatSeparators, Member::HotTrack})
+        s.component->put(flag, rt::Variant::boolean(true));
+    s.component->put(Member::HotTrack, rt::Variant::boolean(false));
+    s.component->put(Member::Align, rt::Variant::i4(2));
+    // Read back as written until Rebuild, and the bar still as it was.
+    QCOMPARE(s.component->get(Member::MultiLine), rt::Variant::boolean(true));
+    QCOMPARE(s.bar().shape(), QTabBar::RoundedNorth);
+    s.component->call(Member::Rebuild);
+    for (rt::DispId flag :
+         {Member::MultiLine, Member::Buttons, Member::FlatButtons, Member::FlatSeparators})
+        QCOMPARE(s.component->get(flag), rt::Variant::boolean(false));
+    QCOMPARE(s.component->get(Member::HotTrack), rt::Variant::boolean(false));
+    QCOMPARE(s.component->get(Member::Align), rt::Variant::i4(2));
+    QCOMPARE(s.bar().shape(), QTabBar::RoundedSouth);
+}
+
+void TestTabBarStrip::alignSetsTheBarsShape_data() {
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("top") << 0 << int(QTabBar::RoundedNorth);
+    QTest::newRow("left") << 1 << int(QTabBar::RoundedWest);
+    QTest::newRow("bottom") << 2 << int(QTabBar::RoundedSouth);
+    QTest::newRow("right") << 3 << int(QTabBar::RoundedEast);
+}
+
+// The bar stands on the edge of its shape, and the client area lies beside it.
+void TestTabBarStrip::alignSetsTheBarsShape() {
+    QFETCH(int, align);
+    QFETCH(int, shape);
+    Strip s;
+    s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
+    s.component->put(Member::Align, rt::Variant::i4(align));
+    s.component->call(Member::Rebuild);
+    QCOMPARE(int(s.bar().shape()), shape);
+    const QRect bar = s.bar().geometry();
+    const QRect page = s.component->widget()->rect();
+    const QRect client(s.component->get(Member::ClientLeft).toInt32() / 15 - 8,
+                       s.component->get(Member::ClientTop).toInt32() / 15 - 8,
+                       s.component->get(Member::ClientWidth).toInt32() / 15,
+                       s.component->get(Member::ClientHeight).toInt32() / 15);
+    const bool beside[] = {bar.bottom() < client.top(), bar.right() < client.left(),
+                           bar.top() > client.bottom(), bar.left() > client.right()};
+    QVERIFY2(beside[align], qPrintable(QStringLiteral("bar %1,%2 %3x%4, client %5,%6 %7x%8")
+                                           .arg(bar.x())
+                                           .arg(bar.y())
+                                           .arg(bar.width())
+                                           .arg(bar.height())
+                                           .arg(client.x())
+                                           .arg(client.y())
+                                           .arg(client.width())
+                                           .arg(client.height())));
+    QVERIFY(page.contains(client));
+}
+
+void TestTabBarStrip::picturesOfAnImageSource() {
+    Strip s;
+    s.addTab(QStringLiteral("before the list"), 1, QStringLiteral("A"));
+    s.component->put(Member::ImageList, rt::Variant::object(std::make_shared<TwoPictures>()));
+    s.addTab(QStringLiteral("first picture"), 0, QStringLiteral("B"));
+    s.addTab(QStringLiteral("none at -1"), -1, QStringLiteral("C"));
+    s.addTab(QStringLiteral("none past the end"), 2, QStringLiteral("D"));
+    const auto colour = [&](int tab) {
+        const QIcon icon = s.bar().tabIcon(tab);
+        return icon.isNull() ? QColor() : QColor(icon.pixmap(16, 16).toImage().pixel(8, 8));
+    };
+    QCOMPARE(colour(0), QColor(Qt::blue)); // a tab added earlier gets its picture too
+    QCOMPARE(colour(1), QColor(Qt::red));
+    QCOMPARE(colour(2), QColor());
+    QCOMPARE(colour(3), QColor());
+    QCOMPARE(s.component->get(Member::TabIcon, {rt::Variant::i4(4)}), rt::Variant::i4(2));
+    // A list that offers no pictures takes them away, without failing.
+    s.component->put(Member::ImageList, rt::Variant::object(std::make_shared<NoPictures>()));
+    QCOMPARE(colour(0), QColor());
+    QCOMPARE(s.component->get(Member::TabIcon, {rt::Variant::i4(1)}), rt::Variant::i4(1));
+}
+
+// QTabBar takes "&S" as the access key S, which would change the tab behind the
+// events' back.
+void TestTabBarStrip::captionsAreNoAccessKeys() {
+    Strip s;
+    s.addTab(QStringLiteral("Open"), 0, QStringLiteral("A"));
+    s.addTab(QStringLiteral("&Save && Load"), 0, QStringLiteral("B"));
+    s.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.host));
+    QTest::keyClick(&s.host, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(s.selected(), 1);
+    QCOMPARE(s.sink.lines, QStringList());
+    QCOMPARE(s.component->get(Member::TabText, {rt::Variant::i4(2)}),
+             rt::Variant::text(QStringLiteral("&Save && Load")));
+}
+
+// Keys and the wheel move the current tab only through BeforeClick and TabClick.
+void TestTabBarStrip::userChangesGoThroughClickEvents_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("selected");
+    // clang-format off
+    QTest::newRow("Right")               << "Right" << false << QStringList{"BeforeClick 3", "TabClick 3"} << 3;
+    QTest::newRow("Left")                << "Left"  << false << QStringList{"BeforeClick 1", "TabClick 1"} << 1;
+    QTest::newRow("End")                 << "End"   << false << QStringList{"BeforeClick 4", "TabClick 4"} << 4;
+    QTest::newRow("Right cancelled")     << "Right" << true  << QStringList{"BeforeClick 3"}               << 2;
+    QTest::newRow("wheel towards the user") << "wheel down" << false << QStringList{"BeforeClick 3", "TabClick 3"} << 3;
+    QTest::newRow("wheel cancelled")     << "wheel up" << true << QStringList{"BeforeClick 1"}             << 2;
+    QTest::newRow("right click")         << "right click" << false << QStringList{"TabRightClick"}         << 2;
+    // clang-format on
+}
+
+void TestTabBarStrip::userChangesGoThroughClickEvents() {
+    QFETCH(QString, input);
+    QFETCH(bool, cancel);
+    QFETCH(QStringList, lines);
+    QFETCH(int, selected);
+    Strip s;
+    for (const char* key : {"A", "B", "C", "D"})
+        s.addTab(QString::fromLatin1(key).toLower(), 0, QString::fromLatin1(key));
+    QTest::mouseClick(&s.bar(), Qt::LeftButton, {}, s.bar().tabRect(1).center());
+    QCOMPARE(s.selected(), 2);
+    s.sink.lines.clear();
+    s.sink.cancel = cancel;
+    if (input.startsWith(QLatin1String("wheel"))) {
+        const QPoint at = s.bar().tabRect(1).center();
+        const int delta = input.endsWith(QLatin1String("down")) ? -120 : 120;
+        QWheelEvent wheel(at, s.bar().mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&s.bar(), &wheel);
+    } else if (input == QLatin1String("right click")) {
+        QTest::mouseClick(&s.bar(), Qt::RightButton, {}, s.bar().tabRect(3).center());
+    } else {
+        const Qt::Key key = input == QLatin1String("Right")  ? Qt::Key_Right
+                            : input == QLatin1String("Left") ? Qt::Key_Left
+                                                             : Qt::Key_End;
+        QTest::keyClick(&s.bar(), key);
+    }
+    QCOMPARE(s.sink.lines, lines);
+    QCOMPARE(s.selected(), selected);
+}
+
+void TestTabBarStrip::failingHandlerStaysInside() {
+    Strip s;
+    s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
+    s.addTab(QStringLiteral("b"), 0, QStringLiteral("B"));
+    s.sink.fail = true;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "QtTabBarStrip: the handler of event 1 failed: the handler failed");
+    QTest::mouseClick(&s.bar(), Qt::LeftButton, {}, s.bar().tabRect(1).center());
+    // A failed handler set no cancel flag: the click goes on.
+    QCOMPARE(s.sink.lines, (QStringList{"BeforeClick 2", "TabClick 2"}));
+    QCOMPARE(s.selected(), 2);
+}
+
+QTEST_MAIN(TestTabBarStrip)
+#include "tst_tab_bar_strip.moc"

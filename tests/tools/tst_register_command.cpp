@@ -1,0 +1,156 @@
+// The registering command over a user folder of the test's own.
+#include "runtime/component_registrations.h"
+#include "tools/register/register_command.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Strip = QStringLiteral("zphTabStrip.TabControl");
+
+struct Outcome {
+    int status;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class tst_RegisterCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void commands_data();
+    void commands();
+    void listShowsWhichWins();
+    void systemRegistrationSitsBetween();
+
+private:
+    QString expand(QString text) const;
+    Outcome run(const QString& line);
+
+    std::unique_ptr<QTemporaryDir> home_;
+};
+
+void tst_RegisterCommand::init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home_->filePath("data")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(home_->filePath("system")));
+}
+
+// %T our strip's module, %I our image list's, %F the folder of the modules built to
+// fail, %U the user's registration folder.
+QString tst_RegisterCommand::expand(QString text) const {
+    const QString modules =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" TESTER_MODULES_FROM_BIN);
+    text.replace("%T", modules + "/zphTab.so");
+    text.replace("%I", modules + "/zphIml.so");
+    text.replace("%F", QStringLiteral(FAULT_MODULE_DIR));
+    text.replace("%U", home_->filePath("data/tabstrip-hosting/components"));
+    return text;
+}
+
+Outcome tst_RegisterCommand::run(const QString& line) {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    tools::RegisterCommand command(rt::ComponentRegistrations::platform(), outStream, errStream);
+    const int status = command.run(expand(line).split(' ', Qt::SkipEmptyParts));
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+void tst_RegisterCommand::commands_data() {
+    QTest::addColumn<QStringList>("before"); // run first, each must succeed
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("winner"); // the strip's module afterwards
+    const QString usage = tools::RegisterCommand::usage();
+    const QString fault = "Cannot create \"zphTabStrip.TabControl\" from ";
+    // clang-format off
+    QTest::newRow("add")                 << QStringList{} << "add zphTabStrip.TabControl %F/fault_throws_int.so" << 0 << "Registered \"%F/fault_throws_int.so\" for \"zphTabStrip.TabControl\"\n" << "" << "%F/fault_throws_int.so";
+    QTest::newRow("later add wins")      << QStringList{"add zphTabStrip.TabControl %F/fault_throws_int.so"} << "add zphTabStrip.TabControl %F/fault_creates_nothing.so" << 0 << "Registered \"%F/fault_creates_nothing.so\" for \"zphTabStrip.TabControl\"\n" << "" << "%F/fault_creates_nothing.so";
+    QTest::newRow("add a missing file")  << QStringList{} << "add zphTabStrip.TabControl %F/nothing.so" << 1 << "" << fault + "\"%F/nothing.so\": the module file does not exist\n" << "%T";
+    QTest::newRow("add other version")   << QStringList{} << "add zphTabStrip.TabControl %F/other_version_module.so" << 1 << "" << fault + "\"%F/other_version_module.so\": the module was built for version 2 of the hosting interface; this host takes version 1\n" << "%T";
+    QTest::newRow("add for a ProgID the module lacks") << QStringList{} << "add zphTabStrip.TabControl %I" << 1 << "" << fault + "\"%I\": the module does not offer this ProgID; it offers \"zphIml.zphImageList\"\n" << "%T";
+    QTest::newRow("add a bad ProgID")    << QStringList{} << "add ../evil %T" << 1 << "" << "\"../evil\" is not a ProgID: use letters, digits, '.', '_' and '-', starting with a letter\n" << "%T";
+    QTest::newRow("remove")              << QStringList{"add zphTabStrip.TabControl %F/fault_throws_int.so"} << "remove zphTabStrip.TabControl" << 0 << "Removed your registration of \"zphTabStrip.TabControl\"\n" << "" << "%T";
+    QTest::newRow("remove a built-in")   << QStringList{} << "remove zphTabStrip.TabControl" << 1 << "" << "You have no registration of \"zphTabStrip.TabControl\"; the system's and the built-in ones stay\n" << "%T";
+    QTest::newRow("restore")             << QStringList{"add zphTabStrip.TabControl %F/fault_throws_int.so", "add Fault.OtherList %F/fault_other_progids.so"} << "restore" << 0 << "Removed your registration of \"Fault.OtherList\"\nRemoved your registration of \"zphTabStrip.TabControl\"\n" << "" << "%T";
+    QTest::newRow("restore with none")   << QStringList{} << "restore" << 0 << "You have no registrations: the built-in ones are in use\n" << "" << "%T";
+    QTest::newRow("unknown verb")        << QStringList{} << "install %T" << 2 << "" << usage << "%T";
+    QTest::newRow("add without module")  << QStringList{} << "add zphTabStrip.TabControl" << 2 << "" << usage << "%T";
+    // clang-format on
+}
+
+void tst_RegisterCommand::commands() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, winner);
+    for (const QString& line : before)
+        QCOMPARE(run(line).status, 0);
+    const Outcome outcome = run(command);
+    QCOMPARE(outcome.err, expand(err));
+    QCOMPARE(outcome.out, expand(out));
+    QCOMPARE(outcome.status, status);
+    const auto registration = rt::ComponentRegistrations::platform().find(Strip);
+    QVERIFY(registration);
+    QCOMPARE(registration->modulePath, expand(winner));
+}
+
+void tst_RegisterCommand::listShowsWhichWins() {
+    QCOMPARE(run("add zphTabStrip.TabControl %F/fault_throws_int.so").status, 0);
+    const Outcome outcome = run("list");
+    QCOMPARE(outcome.status, 0);
+    const QStringList lines = outcome.out.split('\n');
+    const QString builtIn =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" TESTER_REGISTRATIONS_FROM_BIN);
+    // The folders in the order searched, then one line per registration.
+    QVERIFY2(lines.contains("  user     " + expand("%U")), qPrintable(outcome.out));
+    QVERIFY2(lines.contains("  built-in " + builtIn), qPrintable(outcome.out));
+    QVERIFY2(lines.indexOf("  user     " + expand("%U")) < lines.indexOf("  built-in " + builtIn),
+             qPrintable(outcome.out));
+    QVERIFY2(lines.contains(expand("zphTabStrip.TabControl user     wins        "
+                                   "%F/fault_throws_int.so")),
+             qPrintable(outcome.out));
+    QVERIFY2(lines.contains(expand("zphTabStrip.TabControl built-in overridden  %T")),
+             qPrintable(outcome.out));
+    QVERIFY2(lines.contains(expand("zphIml.zphImageList    built-in wins        %I")),
+             qPrintable(outcome.out));
+}
+
+void tst_RegisterCommand::systemRegistrationSitsBetween() {
+    // One written into the system's folder, as an administrator would.
+    const QString folder = home_->filePath("system/tabstrip-hosting/components");
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + "/" + Strip + ".json");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(expand("{ \"progId\": \"zphTabStrip.TabControl\", \"module\": "
+                      "\"%F/fault_creates_nothing.so\" }")
+                   .toUtf8());
+    file.close();
+    const auto winner = [] {
+        return rt::ComponentRegistrations::platform().find(Strip)->modulePath;
+    };
+    QCOMPARE(winner(), expand("%F/fault_creates_nothing.so"));
+    QCOMPARE(run("add zphTabStrip.TabControl %F/fault_throws_int.so").status, 0);
+    QCOMPARE(winner(), expand("%F/fault_throws_int.so"));
+    // Restoring removes the user's only: the system's wins again over ours.
+    QCOMPARE(run("restore").status, 0);
+    QCOMPARE(winner(), expand("%F/fault_creates_nothing.so"));
+    QCOMPARE(run("remove zphTabStrip.TabControl").status, 1);
+}
+
+QTEST_GUILESS_MAIN(tst_RegisterCommand)
+#include "tst_register_command.moc"
