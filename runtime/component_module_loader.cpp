@@ -48,8 +48,11 @@ void ComponentModuleLoader::inspect(const QString& progId, const QString& module
     const QString iid = metaData.value(QLatin1String("IID")).toString();
     const QJsonObject own = metaData.value(QLatin1String("MetaData")).toObject();
     const QJsonValue version = own.value(QLatin1String("hostingVersion"));
-    if (!iid.startsWith(QStringLiteral("org.tabstriptester.hosting.ComponentModule/")) ||
-        !version.isDouble())
+    // The interface's name without its version, so that a module of another version is
+    // told apart from a plugin of another kind.
+    const QString family =
+        QStringLiteral(HOSTING_COMPONENT_MODULE_IID).section(QLatin1Char('/'), 0, 0);
+    if (!iid.startsWith(family + QLatin1Char('/')) || !version.isDouble())
         fail(QStringLiteral(
                  "the file is a Qt plugin but not a component module (its interface is ") +
              quoted(iid) + QLatin1Char(')'));

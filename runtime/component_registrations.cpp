@@ -19,10 +19,6 @@ namespace {
 const QString SubFolder = QStringLiteral("tabstrip-hosting/components");
 const QString Suffix = QStringLiteral(".json");
 
-QString fileFor(const QString& folder, const QString& progId) {
-    return folder + QLatin1Char('/') + progId + Suffix;
-}
-
 } // namespace
 
 ComponentRegistrations ComponentRegistrations::platform() {
@@ -44,6 +40,10 @@ ComponentRegistrations ComponentRegistrations::platform() {
             QStringLiteral("/" TESTER_REGISTRATION_FROM_EXECUTABLE),
         Origin::BuiltIn);
     return ComponentRegistrations(std::move(folders));
+}
+
+QString ComponentRegistrations::registrationFile(const QString& folder, const QString& progId) {
+    return folder + QLatin1Char('/') + progId + Suffix;
 }
 
 ComponentRegistrations::ComponentRegistrations(std::vector<Folder> folders)
@@ -106,7 +106,7 @@ ComponentRegistrations::find(const QString& progId) const {
     if (!isValidProgId(progId))
         return std::nullopt;
     for (const Folder& f : folders_) {
-        const QString file = fileFor(f.path, progId);
+        const QString file = registrationFile(f.path, progId);
         if (QFileInfo::exists(file))
             return read(file, progId, f.origin);
     }
@@ -118,7 +118,7 @@ std::vector<ComponentRegistrations::Registration> ComponentRegistrations::all() 
     for (const Folder& f : folders_) {
         const QDir dir(f.path);
         const QStringList names =
-            dir.entryList({QLatin1Char('*') + Suffix}, QDir::Files | QDir::Readable, QDir::Name);
+            dir.entryList({QLatin1Char('*') + Suffix}, QDir::Files, QDir::Name);
         for (const QString& name : names) {
             const QString progId = name.chopped(Suffix.size());
             if (isValidProgId(progId))
@@ -139,7 +139,7 @@ void ComponentRegistrations::registerModule(const QString& progId,
                                           "'-', starting with a letter"));
     if (!QDir().mkpath(*folder))
         throw RuntimeError(QStringLiteral("Cannot create the folder ") + quoted(*folder));
-    const QString file = fileFor(*folder, progId);
+    const QString file = registrationFile(*folder, progId);
     QJsonObject object;
     object.insert(QLatin1String("progId"), progId);
     object.insert(QLatin1String("module"),
@@ -156,7 +156,7 @@ bool ComponentRegistrations::unregister(const QString& progId) const {
     const std::optional<QString> folder = userFolder();
     if (!folder || !isValidProgId(progId))
         return false;
-    QFile file(fileFor(*folder, progId));
+    QFile file(registrationFile(*folder, progId));
     if (!file.exists())
         return false;
     if (!file.remove())

@@ -50,6 +50,8 @@ public:
     // and '-', starting with a letter or '_'.
     static bool isValidProgId(const QString& progId);
     static QString originName(Origin origin);
+    // The file in a folder that registers a ProgID.
+    static QString registrationFile(const QString& folder, const QString& progId);
 
     // The user's registrations. Each throws RuntimeError naming the file and the cause
     // when the folder cannot be written.

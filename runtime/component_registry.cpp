@@ -4,8 +4,6 @@
 #include "runtime/component_module_loader.h"
 #include "runtime/quoted.h"
 
-#include <QDir>
-
 namespace rt {
 
 namespace {
@@ -37,7 +35,7 @@ QString lookedFor(const ComponentRegistrations& registrations, const QString& pr
     for (const ComponentRegistrations::Folder& f : registrations.folders()) {
         if (!places.isEmpty())
             places += QStringLiteral(", ");
-        places += quoted(QDir(f.path).filePath(progId + QStringLiteral(".json")));
+        places += quoted(ComponentRegistrations::registrationFile(f.path, progId));
     }
     return places.isEmpty() ? QString()
                             : QStringLiteral(" (looked for ") + places + QLatin1Char(')');

@@ -8,8 +8,9 @@
 namespace rt {
 
 // The message and input boxes on Qt: modal to the window, titled with the application
-// title, every text plain. The widgets are named (messageBox, inputBox, inputPrompt,
-// inputText, and a name per button) so that tests can find and drive them.
+// title, in the window's font, every text plain. The widgets are named (messageBox,
+// messageText, inputBox, inputPrompt, inputText, and a name per button) so that tests
+// can find and drive them.
 class QtDialogs final : public Dialogs {
 public:
     QtDialogs(QWidget* parent, QString title);

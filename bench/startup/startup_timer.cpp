@@ -20,6 +20,7 @@ extern char** environ;
 // drift in the machine's load hits all alike, and prints medians and each one's ratio
 // to the last, the baseline.
 //   bench_startup PROBE.so RUNS PROGRAM... BASELINE_PROGRAM
+// A PROGRAM may start with NAME=VALUE words, as in a shell, which it is run with.
 namespace {
 
 long long monotonicNanoseconds() {
@@ -28,16 +29,48 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-std::vector<std::string> environmentWith(const std::string& probe, const std::string& file) {
+// "NAME=VALUE ... PATH": the path and the variables it is run with.
+struct Program {
+    std::string path;
+    std::vector<std::string> variables;
+};
+
+Program parseProgram(const std::string& text) {
+    Program program;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t space = text.find(' ', at);
+        const std::string word = text.substr(at, space == std::string::npos ? space : space - at);
+        at = space == std::string::npos ? text.size() : space + 1;
+        if (word.empty())
+            continue;
+        const std::size_t equals = word.find('=');
+        if (equals != std::string::npos && equals > 0 && program.path.empty())
+            program.variables.push_back(word);
+        else
+            program.path = word;
+    }
+    return program;
+}
+
+std::vector<std::string> environmentWith(const std::string& probe, const std::string& file,
+                                         const std::vector<std::string>& variables) {
     std::vector<std::string> result;
     std::string preload = std::string("LD_PRELOAD=").append(probe);
+    const auto overridden = [&](const std::string& entry) {
+        for (const std::string& variable : variables)
+            if (entry.compare(0, variable.find('=') + 1, variable, 0, variable.find('=') + 1) == 0)
+                return true;
+        return false;
+    };
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         if (text.rfind("LD_PRELOAD=", 0) == 0)
             preload.append(":").append(text, 11);
-        else if (text.rfind("BENCH_FIRST_PAINT_FILE=", 0) != 0)
+        else if (text.rfind("BENCH_FIRST_PAINT_FILE=", 0) != 0 && !overridden(text))
             result.push_back(text);
     }
+    result.insert(result.end(), variables.begin(), variables.end());
     result.push_back(preload);
     result.push_back(std::string("BENCH_FIRST_PAINT_FILE=").append(file));
     return result;
@@ -51,12 +84,13 @@ long long timeOneStart(const std::string& probe, const std::string& program) {
         return -1;
     close(fd);
     const std::string file = pattern;
-    std::vector<std::string> env = environmentWith(probe, file);
+    const Program parsed = parseProgram(program);
+    std::vector<std::string> env = environmentWith(probe, file, parsed.variables);
     std::vector<char*> envp;
     for (std::string& entry : env)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string programCopy = program;
+    std::string programCopy = parsed.path;
     char* argv[] = {programCopy.data(), nullptr};
 
     const long long started = monotonicNanoseconds();
@@ -65,7 +99,8 @@ long long timeOneStart(const std::string& probe, const std::string& program) {
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawn(&child, program.c_str(), &quiet, nullptr, argv, envp.data());
+    const int spawned =
+        posix_spawn(&child, parsed.path.c_str(), &quiet, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) {
         unlink(file.c_str());

@@ -42,6 +42,13 @@ public:
         benchmark::DoNotOptimize(strip_.tabLayout().clientRect());
     }
     void paint() { strip_.render(&image_); }
+    // A palette change drops every tab shape drawn so far: the next paint draws each
+    // size and state afresh, as the first paint after a style change does.
+    void forgetShapes() {
+        QPalette palette = strip_.palette();
+        palette.setColor(QPalette::ToolTipBase, (tint_ = !tint_) ? Qt::yellow : Qt::white);
+        strip_.setPalette(palette);
+    }
 
 private:
     Edge edge_;
@@ -50,6 +57,7 @@ private:
     controls::TabStripWidget strip_;
     QImage image_;
     bool nudged_ = false;
+    bool tint_ = false;
 };
 
 void layoutOnly(benchmark::State& state, Edge edge, bool multiLine) {
@@ -68,7 +76,23 @@ void layoutAndPaint(benchmark::State& state, Edge edge, bool multiLine) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void layoutAndFirstPaint(benchmark::State& state, Edge edge) {
+    OurTabs& tabs = cachedFixture<OurTabs>(edge, true, int(state.range(0)));
+    for (auto _ : state) {
+        tabs.forgetShapes();
+        tabs.relayout();
+        tabs.paint();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 const bool registered = [] {
+    for (Edge edge : edges)
+        benchmark::RegisterBenchmark(
+            ("LayoutFirstPaint/Ours/" + std::string(edgeName(edge)) + "/multi").c_str(),
+            layoutAndFirstPaint, edge)
+            ->Arg(1000)
+            ->Unit(benchmark::kMicrosecond);
     for (bool multiLine : {false, true}) {
         for (Edge edge : edges) {
             const std::string suffix =

@@ -10,9 +10,19 @@
 
 namespace bench {
 
-// The real tester window with the real controls, shown (offscreen in bench/run).
+// The real tester window with the real controls, shown (offscreen in bench/run). The
+// strip is the module registered for `stripProgId`, hosted as the tester's own.
 struct TesterWindow {
-    TesterWindow() {
+    explicit TesterWindow(
+        const QString& stripProgId = QString::fromLatin1(components::TabStripProgId)) {
+        if (stripProgId != QLatin1String(components::TabStripProgId)) {
+            const rt::ComponentRegistry modules = registry;
+            registry.registerClass(QString::fromLatin1(components::TabStripProgId),
+                                   [modules, stripProgId](const rt::StoredSettings& settings,
+                                                          const rt::ComponentSite& site) {
+                                       return modules.create(stripProgId, settings, site);
+                                   });
+        }
         window = frmTabTest::create(registry);
         window->show();
         // Lets the window be exposed, so that a repaint really paints.

@@ -118,7 +118,9 @@ std::optional<int> StripTabBar::keyTarget(int key) const {
 void StripTabBar::keyPressEvent(QKeyEvent* event) {
     const std::optional<int> target = keyTarget(event->key());
     if (!target) {
-        QTabBar::keyPressEvent(event);
+        // Qt's bar moves the current tab with Left and Right whatever its shape, behind
+        // the events' back: an arrow across a vertical bar went through to it.
+        event->ignore();
         return;
     }
     event->accept();

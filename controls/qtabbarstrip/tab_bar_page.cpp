@@ -63,9 +63,12 @@ QStyleOptionTabWidgetFrame TabBarPage::frameOption() const {
     return option;
 }
 
-TabBarPage::Geometry TabBarPage::geometry() const {
+const TabBarPage::Geometry& TabBarPage::geometry() const {
+    if (geometry_ && geometryFor_ == size())
+        return *geometry_;
     QStyleOptionTabWidgetFrame option = frameOption();
-    Geometry result;
+    Geometry& result = geometry_.emplace();
+    geometryFor_ = size();
     result.bar = style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this);
     result.pane = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
     result.contents = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
@@ -78,6 +81,7 @@ TabBarPage::Geometry TabBarPage::geometry() const {
 }
 
 void TabBarPage::relayout() {
+    geometry_.reset();
     const Geometry placed = geometry();
     if (bar_->geometry() != placed.bar)
         bar_->setGeometry(placed.bar);
@@ -111,7 +115,9 @@ void TabBarPage::paintEvent(QPaintEvent*) {
 }
 
 void TabBarPage::resizeEvent(QResizeEvent* event) {
-    relayout();
+    const Geometry placed = geometry();
+    if (bar_->geometry() != placed.bar)
+        bar_->setGeometry(placed.bar);
     QWidget::resizeEvent(event);
 }
 

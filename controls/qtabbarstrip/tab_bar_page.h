@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QStyleOptionTabWidgetFrame;
 
@@ -28,8 +29,8 @@ public:
                QWidget* parent);
 
     StripTabBar& bar() const { return *bar_; }
-    Geometry geometry() const;
-    // The tabs or the shape changed: place the bar again and repaint.
+    const Geometry& geometry() const;
+    // The tabs, their pictures or the shape changed: place the bar again and repaint.
     void relayout();
 
     QSize sizeHint() const override;
@@ -47,6 +48,10 @@ private:
     int emptyBarThickness() const;
 
     StripTabBar* bar_;
+    // The bar's size hint walks every tab, and the client area is read four members at
+    // a time: the geometry is kept until the size or what relayout() stands for changes.
+    mutable std::optional<Geometry> geometry_;
+    mutable QSize geometryFor_;
 };
 
 } // namespace qtabbarstrip

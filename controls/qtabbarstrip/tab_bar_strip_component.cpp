@@ -89,6 +89,16 @@ QString shownCaption(const QString& caption) {
     return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// The bar calls in from Qt's event handling, which no exception may leave; the
+// handlers' own errors are caught where they are raised, this is for the rest.
+template <typename Action> void fromQt(Action action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        qWarning("QtTabBarStrip: a click could not be handled: %s", error.what());
+    }
+}
+
 } // namespace
 
 std::shared_ptr<rt::Component> TabBarStripComponent::create(const rt::StoredSettings& settings,
@@ -102,8 +112,8 @@ TabBarStripComponent::TabBarStripComponent(const rt::StoredSettings& settings,
     // Read before the widget exists, so that refused settings leave nothing behind.
     const StripSettings stored = StripSettings::fromStored(settings);
     written_.hotTrack = stored.hotTrack;
-    page_ = new TabBarPage([this](int index) { tabClicked(index); }, [this] { tabRightClicked(); },
-                           site.parent);
+    page_ = new TabBarPage([this](int index) { fromQt([&] { tabClicked(index); }); },
+                           [this] { fromQt([&] { tabRightClicked(); }); }, site.parent);
     page_->setFont(rt::toQFont(stored.font));
     page_->resize(stored.pixelSize());
     page_->bar().setHotTrack(written_.hotTrack);
@@ -313,8 +323,12 @@ void TabBarStripComponent::addTab(const CallArguments& call) {
     tab.key = call.text(3, QStringLiteral("the key"));
     if (call.count() > 4)
         tab.itemData = call.whole(4, QStringLiteral("the item data"));
-    // Every argument is read before the bar changes, so a refused call changes nothing.
-    // Keys may repeat; a name finds the first tab with its key.
+    // A key names one tab; the empty key is none and never clashes.
+    if (const std::optional<int> clash = tab.key.isEmpty() ? std::nullopt : indexOfKey(tab.key))
+        call.fail(QStringLiteral("the key ") + quoted(tab.key) +
+                  QStringLiteral(" is already used by tab ") + QString::number(*clash + 1));
+    // Every argument is read and checked before the bar changes, so a refused call
+    // changes nothing.
     tab.serial = nextSerial_++;
     StripTabBar& bar = page().bar();
     const int index = bar.insertTab(before.value_or(bar.count()), shownCaption(tab.caption));

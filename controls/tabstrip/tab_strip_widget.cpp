@@ -264,6 +264,11 @@ void TabStripWidget::scrollTabs(int steps) {
 }
 
 void TabStripWidget::repeatArrow() {
+    // Hidden or disabled while held, the strip gets no release.
+    if (!isVisible() || !isEnabled()) {
+        releaseArrow();
+        return;
+    }
     if (!pressedArrow_) {
         arrowRepeat_.stop();
         return;
@@ -372,8 +377,13 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event) {
             return;
         }
     }
-    if (event->button() != Qt::NoButton && !hasFocus())
+    if (event->button() != Qt::NoButton && !hasFocus()) {
+        // The focus events reach the host's handlers, which may do anything.
+        QPointer<TabStripWidget> self(this);
         setFocus(Qt::MouseFocusReason);
+        if (!self)
+            return;
+    }
     if (event->button() == Qt::LeftButton) {
         if (const auto tab = tabLayout().tabAt(point)) {
             clickTab(*tab);

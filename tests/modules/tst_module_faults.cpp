@@ -74,6 +74,7 @@ void tst_ModuleFaults::faultStopsStartUp_data() {
     QTest::newRow("path is a folder")       << "%H"                << QByteArray() << "the module path is not a file";
     QTest::newRow("text file")              << "%H/zphTab.so"      << QByteArray("not a module\n") << "the file is not a loadable module (it holds no Qt plugin metadata)";
     QTest::newRow("library, not a plugin")  << FaultModules + "/libnot_a_module.so" << QByteArray() << "the file is not a loadable module (it holds no Qt plugin metadata)";
+    QTest::newRow("plugin of another kind") << FaultModules + "/other_kind_plugin.so" << QByteArray() << "the file is a Qt plugin but not a component module (its interface is \"org.example.ImageFilter/1\")";
     QTest::newRow("other hosting version")  << other               << QByteArray() << "the module was built for version 2 of the hosting interface; this host takes version 1";
     QTest::newRow("ProgID not offered")     << FaultModules + "/fault_other_progids.so" << QByteArray() << "the module does not offer this ProgID; it offers \"Fault.OtherStrip\", \"Fault.OtherList\"";
     QTest::newRow("needs a missing library") << FaultModules + "/fault_needs_missing_library.so" << QByteArray() << "the module cannot be loaded: Cannot load library " + FaultModules + "/fault_needs_missing_library.so: (libmissing_dependency.so: cannot open shared object file: No such file or directory)";

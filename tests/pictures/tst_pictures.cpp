@@ -58,7 +58,7 @@ QString artifactDirectory() {
 
 } // namespace
 
-class TestPictures : public QObject {
+class tst_Pictures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +73,7 @@ private slots:
     void writesContactSheet();
 };
 
-void TestPictures::storedImagesReadBackAsDrawn_data() {
+void tst_Pictures::storedImagesReadBackAsDrawn_data() {
     QTest::addColumn<int>("index");
     const char* names[] = {"window over grid", "page with globe",  "blue globe",
                            "padlock",          "blue-green globe", "grey card"};
@@ -81,7 +81,7 @@ void TestPictures::storedImagesReadBackAsDrawn_data() {
         QTest::addRow("%d %s", i, names[i]) << i;
 }
 
-void TestPictures::storedImagesReadBackAsDrawn() {
+void tst_Pictures::storedImagesReadBackAsDrawn() {
     QFETCH(int, index);
     const QByteArray bytes = pictures::storedImageBytes();
     QCOMPARE(bytes.size(), 5640);
@@ -92,7 +92,7 @@ void TestPictures::storedImagesReadBackAsDrawn() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-void TestPictures::imageListRestoresFromTheVariant() {
+void tst_Pictures::imageListRestoresFromTheVariant() {
     const rt::Variant images = pictures::storedImagesVariant();
     QCOMPARE(images.typeName(), QStringLiteral("VT_BSTR"));
     const rt::StoredSettings settings{
@@ -114,13 +114,13 @@ void TestPictures::imageListRestoresFromTheVariant() {
     }
 }
 
-void TestPictures::iconHasBothSizesInVgaColoursWithAMask_data() {
+void tst_Pictures::iconHasBothSizesInVgaColoursWithAMask_data() {
     QTest::addColumn<int>("side");
     QTest::newRow("16") << 16;
     QTest::newRow("32") << 32;
 }
 
-void TestPictures::iconHasBothSizesInVgaColoursWithAMask() {
+void tst_Pictures::iconHasBothSizesInVgaColoursWithAMask() {
     QFETCH(int, side);
     const QIcon icon = pictures::testerIcon();
     QVERIFY(icon.availableSizes().contains(QSize(side, side)));
@@ -136,14 +136,14 @@ void TestPictures::iconHasBothSizesInVgaColoursWithAMask() {
     QCOMPARE(qAlpha(image.pixel(side / 4, side / 8 + 1)), 255);
 }
 
-void TestPictures::artWithASlipIsRefused_data() {
+void tst_Pictures::artWithASlipIsRefused_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("ragged row") << QStringList{"kkk", "kk", "kkk"};
     QTest::newRow("no such ink") << QStringList{"kkk", "kzk", "kkk"};
     QTest::newRow("blank is not transparent") << QStringList{"kkk", "k k", "kkk"};
 }
 
-void TestPictures::artWithASlipIsRefused() {
+void tst_Pictures::artWithASlipIsRefused() {
     QFETCH(QStringList, rows);
     std::vector<QByteArray> storage;
     std::vector<const char*> pointers;
@@ -154,14 +154,14 @@ void TestPictures::artWithASlipIsRefused() {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, CharacterArt(pointers).toImage());
 }
 
-void TestPictures::encoderRefusesOtherSizes() {
+void tst_Pictures::encoderRefusesOtherSizes() {
     const std::vector<QImage> images{QImage(16, 15, QImage::Format_ARGB32)};
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, pictures::StoredImageEncoder::encode(images));
 }
 
 // A contact sheet at eight times the size, for a person to look at: the six list images
 // on the top row, the two icon sizes below.
-void TestPictures::writesContactSheet() {
+void tst_Pictures::writesContactSheet() {
     constexpr int Scale = 8;
     constexpr int Gap = 8;
     const std::vector<QImage> images = controls::StoredImages::decode(pictures::storedImageBytes());
@@ -184,5 +184,5 @@ void TestPictures::writesContactSheet() {
     qInfo("contact sheet: %s", qPrintable(path));
 }
 
-QTEST_MAIN(TestPictures)
+QTEST_MAIN(tst_Pictures)
 #include "tst_pictures.moc"

@@ -109,6 +109,33 @@ QWidget* MonkeySession::stripWidget() const {
     return window_->form().control(QStringLiteral("tabTest")).widget();
 }
 
+// The page tabs of the strip's page tab list, which may be the strip's own interface or
+// one inside it, as with a strip built on a QTabBar of its own. Such a list holds its
+// scroll buttons beside the tabs, and keeps the interfaces of removed tabs, invalid.
+std::vector<QAccessibleInterface*> MonkeySession::pageTabs() const {
+    std::vector<QAccessibleInterface*> tabs;
+    if (QAccessibleInterface* list = tabList())
+        for (int i = 0; i < list->childCount(); ++i)
+            if (QAccessibleInterface* child = list->child(i);
+                child && child->isValid() && child->role() == QAccessible::PageTab)
+                tabs.push_back(child);
+    return tabs;
+}
+
+QAccessibleInterface* MonkeySession::tabList() const {
+    std::vector<QAccessibleInterface*> next{QAccessible::queryAccessibleInterface(stripWidget())};
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        QAccessibleInterface* here = next[i];
+        if (!here)
+            continue;
+        if (here->role() == QAccessible::PageTabList)
+            return here;
+        for (int child = 0; child < here->childCount(); ++child)
+            next.push_back(here->child(child));
+    }
+    return nullptr;
+}
+
 void MonkeySession::settle() {
     QCoreApplication::processEvents();
     // An access key presses a button with a short animation; wait for its click.
@@ -233,12 +260,10 @@ void MonkeySession::perform(const MonkeyAction& action) {
 
 void MonkeySession::clickTab(const MonkeyAction& action) {
     QWidget* strip = stripWidget();
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip);
-    if (!list || list->childCount() == 0)
+    const std::vector<QAccessibleInterface*> tabs = pageTabs();
+    if (tabs.empty())
         return;
-    QAccessibleInterface* tab = list->child(action.a % list->childCount());
-    if (!tab)
-        fail(QStringLiteral("accessibility"), QStringLiteral("a page tab has no interface"));
+    QAccessibleInterface* tab = tabs[std::size_t(action.a) % tabs.size()];
     const QRect rect(strip->mapFromGlobal(tab->rect().topLeft()), tab->rect().size());
     QPoint point = rect.center();
     switch (static_cast<Spot>(action.b)) {
@@ -258,19 +283,26 @@ void MonkeySession::clickTab(const MonkeyAction& action) {
         break;
     }
     QWidget* top = strip->window();
-    if (!strip->rect().contains(point) || top->childAt(strip->mapTo(top, point)) != strip)
+    if (!strip->rect().contains(point))
+        return;
+    // The widget under the point, which is the strip or one of its own; a scroll button
+    // of its own over a tab scrolled out of view is no tab.
+    QWidget* target = top->childAt(strip->mapTo(top, point));
+    if (!target || (target != strip && !strip->isAncestorOf(target)) ||
+        target->inherits("QAbstractButton"))
         return;
     int under = 0;
-    for (int i = 0; i < list->childCount(); ++i) {
-        const QRect other = list->child(i)->rect();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const QRect other = tabs[i]->rect();
         if (QRect(strip->mapFromGlobal(other.topLeft()), other.size()).contains(point)) {
             ++under;
-            clickedTabAtPoint_ = i;
+            clickedTabAtPoint_ = int(i);
         }
     }
     if (under != 1)
         clickedTabAtPoint_.reset();
-    QTest::mouseClick(strip, action.rightButton ? Qt::RightButton : Qt::LeftButton, {}, point);
+    QTest::mouseClick(target, action.rightButton ? Qt::RightButton : Qt::LeftButton, {},
+                      target->mapFrom(strip, point));
 }
 
 void MonkeySession::check(const MonkeyAction& action, const Before& before) {
@@ -498,10 +530,43 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending,
         style_.multiLine = before.boxes[0] == 1;
         style_.hotTrack = before.boxes[4] == 1;
         style_.align = before.align;
+        followRefusedStyles();
         checkStyleShown();
         return true;
     }
     return false;
+}
+
+// A strip may refuse a style it cannot show: after Rebuild it reads back as off, and
+// from then on the session expects what the strip reports. A style read back on that
+// was written off, or another alignment than the written one or the top, is a fault.
+void MonkeySession::followRefusedStyles() {
+    components::TabStrip strip(
+        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    try {
+        const struct {
+            bool Style::*flag;
+            bool now;
+            const char* name;
+        } flags[] = {{&Style::multiLine, strip.MultiLine(), "MultiLine"},
+                     {&Style::buttons, strip.Buttons(), "Buttons"},
+                     {&Style::flatButtons, strip.FlatButtons(), "FlatButtons"},
+                     {&Style::flatSeparators, strip.FlatSeparators(), "FlatSeparators"},
+                     {&Style::hotTrack, strip.HotTrack(), "HotTrack"}};
+        for (const auto& flag : flags) {
+            if (flag.now && !(style_.*flag.flag))
+                fail(QStringLiteral("style read-back"),
+                     QLatin1String(flag.name) + QStringLiteral(" reads on, written off"));
+            style_.*flag.flag = flag.now;
+        }
+        const std::int32_t align = strip.Align();
+        if (align != style_.align && align != 0)
+            fail(QStringLiteral("style read-back"),
+                 QStringLiteral("Align reads %1, written %2").arg(align).arg(style_.align));
+        style_.align = align;
+    } catch (const rt::RuntimeError& error) {
+        fail(QStringLiteral("strip answers"), error.description());
+    }
 }
 
 void MonkeySession::checkStyleShown() {
@@ -588,11 +653,10 @@ void MonkeySession::checkStrip() {
     } catch (const rt::RuntimeError& error) {
         fail(QStringLiteral("strip answers"), error.description());
     }
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(stripWidget());
-    if (!list || list->childCount() != mirror_.count())
-        fail(QStringLiteral("accessible tabs"), QStringLiteral("%1 page tabs for %2 tabs")
-                                                    .arg(list ? list->childCount() : -1)
-                                                    .arg(mirror_.count()));
+    const std::size_t pageTabCount = pageTabs().size();
+    if (pageTabCount != std::size_t(mirror_.count()))
+        fail(QStringLiteral("accessible tabs"),
+             QStringLiteral("%1 page tabs for %2 tabs").arg(pageTabCount).arg(mirror_.count()));
 }
 
 void MonkeySession::checkBoxes() {

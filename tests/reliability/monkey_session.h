@@ -1,5 +1,7 @@
 #pragma once
 
+class QAccessibleInterface;
+
 #include "runtime/component_registry.h"
 #include "tests/reliability/journal.h"
 #include "tests/reliability/monkey_action.h"
@@ -65,8 +67,11 @@ private:
     void checkStrip();
     void checkLayout(const Before& before);
     void checkBoxes();
+    void followRefusedStyles();
     void checkStyleShown();
     QWidget* stripWidget() const;
+    QAccessibleInterface* tabList() const;
+    std::vector<QAccessibleInterface*> pageTabs() const;
 
     Journal journal_;
     std::unique_ptr<JournalSink> sink_;

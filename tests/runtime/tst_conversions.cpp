@@ -44,7 +44,7 @@ rt::Variant referencedBool = rt::Variant::boolean(true);
 
 Q_DECLARE_METATYPE(Conversion)
 
-class ConversionsTest : public QObject {
+class tst_Conversions : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -53,12 +53,12 @@ private slots:
     void writeThroughReference();
 };
 
-void ConversionsTest::initTestCase() {
+void tst_Conversions::initTestCase() {
     // A locale that groups digits and writes a decimal comma: nothing may follow it.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
-void ConversionsTest::convert_data() {
+void tst_Conversions::convert_data() {
     using rt::Variant;
     QTest::addColumn<Variant>("input");
     QTest::addColumn<Conversion>("conversion");
@@ -147,14 +147,14 @@ void ConversionsTest::convert_data() {
     QTest::newRow("by-ref Boolean") << Variant::byRef(referencedBool) << int16 << "-1";
 }
 
-void ConversionsTest::convert() {
+void tst_Conversions::convert() {
     QFETCH(rt::Variant, input);
     QFETCH(Conversion, conversion);
     QFETCH(QString, expected);
     QCOMPARE(attempt(input, conversion), expected);
 }
 
-void ConversionsTest::writeThroughReference() {
+void tst_Conversions::writeThroughReference() {
     rt::Variant cancel = rt::Variant::boolean(false);
     rt::Variant reference = rt::Variant::byRef(cancel);
     // A reference to a reference still reaches the original.
@@ -174,5 +174,5 @@ void ConversionsTest::writeThroughReference() {
     QCOMPARE(reference.toInt32(), 7);
 }
 
-QTEST_GUILESS_MAIN(ConversionsTest)
+QTEST_GUILESS_MAIN(tst_Conversions)
 #include "tst_conversions.moc"

@@ -5,13 +5,13 @@
 #include <vector>
 
 // The default generator: every draw in [0, 1), and the whole period before a repeat.
-class DefaultRandomTest : public QObject {
+class tst_DefaultRandom : public QObject {
     Q_OBJECT
 private slots:
     void fullPeriodInRange();
 };
 
-void DefaultRandomTest::fullPeriodInRange() {
+void tst_DefaultRandom::fullPeriodInRange() {
     rt::DefaultRandomSource random;
     constexpr std::size_t period = std::size_t(1) << 24;
     std::vector<bool> drawn(period);
@@ -36,5 +36,5 @@ void DefaultRandomTest::fullPeriodInRange() {
         QCOMPARE(again.next(), first.next());
 }
 
-QTEST_APPLESS_MAIN(DefaultRandomTest)
+QTEST_APPLESS_MAIN(tst_DefaultRandom)
 #include "tst_default_random.moc"

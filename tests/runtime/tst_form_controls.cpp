@@ -25,7 +25,7 @@ QString rectText(const QRect& r) {
 } // namespace
 
 // Places in twips, the panels' scale and resize event, and the simple controls.
-class FormControlsTest : public QObject {
+class tst_FormControls : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -55,18 +55,18 @@ private:
     testing::ScriptedDialogs* dialogs_ = nullptr;
 };
 
-void FormControlsTest::init() {
+void tst_FormControls::init() {
     testing::registerFake(registry_);
     auto dialogs = std::make_unique<testing::ScriptedDialogs>();
     dialogs_ = dialogs.get();
     form_ = rt::Form::create(testing::sampleForm(), registry_, std::move(dialogs));
 }
 
-void FormControlsTest::cleanup() {
+void tst_FormControls::cleanup() {
     form_.reset();
 }
 
-void FormControlsTest::designedPlaces() {
+void tst_FormControls::designedPlaces() {
     // 3090,2175 and 6525x4680 twips; the client area, not the frame, stands there.
     QCOMPARE(rectText(form_->window()->geometry()), QStringLiteral("206,145 435x312"));
     QCOMPARE(form_->scaleWidth(), 6525.0f);
@@ -86,7 +86,7 @@ void FormControlsTest::designedPlaces() {
     QCOMPARE(form_->window()->windowState(), Qt::WindowNoState);
 }
 
-void FormControlsTest::move_data() {
+void tst_FormControls::move_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVector<float>>("place");
     QTest::addColumn<QString>("error");
@@ -115,7 +115,7 @@ void FormControlsTest::move_data() {
                           << "0,0 16777215x1";
 }
 
-void FormControlsTest::move() {
+void tst_FormControls::move() {
     QFETCH(QString, name);
     QFETCH(QVector<float>, place);
     QFETCH(QString, error);
@@ -135,7 +135,7 @@ void FormControlsTest::move() {
     }
 }
 
-void FormControlsTest::panelScaleAndBorder() {
+void tst_FormControls::panelScaleAndBorder() {
     auto& panel = form_->control<rt::Panel>("picLog");
     QCOMPARE(panel.borderStyle(), 1);
     QCOMPARE(panel.scaleWidth(), 1035.0f - 30);
@@ -151,7 +151,7 @@ void FormControlsTest::panelScaleAndBorder() {
     QCOMPARE(panel.widget()->focusPolicy(), Qt::StrongFocus);
 }
 
-void FormControlsTest::panelResize_data() {
+void tst_FormControls::panelResize_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QVector<float>>("place");
     QTest::addColumn<int>("events");
@@ -164,7 +164,7 @@ void FormControlsTest::panelResize_data() {
     QTest::newRow("below a pixel") << "picLog" << QVector<float>{900, 3900, 1035.5f, 735} << 1;
 }
 
-void FormControlsTest::panelResize() {
+void tst_FormControls::panelResize() {
     QFETCH(QString, panel);
     QFETCH(QVector<float>, place);
     QFETCH(int, events);
@@ -188,7 +188,7 @@ void FormControlsTest::panelResize() {
         QCOMPARE(scaleSeen, std::max(0.0f, place[2] - 30));
 }
 
-void FormControlsTest::loadAndWindowResize() {
+void tst_FormControls::loadAndWindowResize() {
     QStringList events;
     form_->onLoad([&] {
         events << QStringLiteral("load %1").arg(form_->window()->isVisible());
@@ -210,7 +210,7 @@ void FormControlsTest::loadAndWindowResize() {
     QCOMPARE(events, QStringList{"resize 3000"});
 }
 
-void FormControlsTest::checkBoxFromCode_data() {
+void tst_FormControls::checkBoxFromCode_data() {
     QTest::addColumn<QVector<int>>("values");
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("error");
@@ -223,7 +223,7 @@ void FormControlsTest::checkBoxFromCode_data() {
         << QVector<int>{-1} << QStringList{} << "Invalid property value";
 }
 
-void FormControlsTest::checkBoxFromCode() {
+void tst_FormControls::checkBoxFromCode() {
     QFETCH(QVector<int>, values);
     QFETCH(QStringList, clicks);
     QFETCH(QString, error);
@@ -253,7 +253,7 @@ void FormControlsTest::checkBoxFromCode() {
                                                      : Qt::Unchecked));
 }
 
-void FormControlsTest::checkBoxByUser_data() {
+void tst_FormControls::checkBoxByUser_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("after");
     QTest::newRow("unchecked") << 0 << 1;
@@ -261,7 +261,7 @@ void FormControlsTest::checkBoxByUser_data() {
     QTest::newRow("grayed") << 2 << 1;
 }
 
-void FormControlsTest::checkBoxByUser() {
+void tst_FormControls::checkBoxByUser() {
     QFETCH(int, start);
     QFETCH(int, after);
     form_->control("picCommands").setVisible(true);
@@ -276,7 +276,7 @@ void FormControlsTest::checkBoxByUser() {
     QCOMPARE(seen, (QVector<int>{after, after == 1 ? 0 : 1}));
 }
 
-void FormControlsTest::dropDownList_data() {
+void tst_FormControls::dropDownList_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("error");
     QTest::newRow("first") << 0 << "";
@@ -286,7 +286,7 @@ void FormControlsTest::dropDownList_data() {
     QTest::newRow("below none") << -2 << "Invalid property value";
 }
 
-void FormControlsTest::dropDownList() {
+void tst_FormControls::dropDownList() {
     QFETCH(int, index);
     QFETCH(QString, error);
     auto& list = form_->control<rt::DropDownList>("cboChoice");
@@ -303,7 +303,7 @@ void FormControlsTest::dropDownList() {
     QVERIFY(!qobject_cast<QComboBox*>(list.widget())->isEditable());
 }
 
-void FormControlsTest::listBoxOnlyGrows() {
+void tst_FormControls::listBoxOnlyGrows() {
     form_->show();
     auto& log = form_->control<rt::ListBox>("lstLog");
     auto* view = qobject_cast<rt::LineListView*>(log.widget());
@@ -363,7 +363,7 @@ void FormControlsTest::listBoxOnlyGrows() {
 
 // Lines were once cut with an ellipsis at the list's width, and the end of a line is
 // the part that a user reads. The horizontal bar brings the end into view whole.
-void FormControlsTest::listBoxShowsWholeLines() {
+void tst_FormControls::listBoxShowsWholeLines() {
     form_->show();
     auto& log = form_->control<rt::ListBox>("lstLog");
     auto* view = qobject_cast<rt::LineListView*>(log.widget());
@@ -404,7 +404,7 @@ void FormControlsTest::listBoxShowsWholeLines() {
                             .arg(view->viewport()->width())));
 }
 
-void FormControlsTest::stackingAndFonts() {
+void tst_FormControls::stackingAndFonts() {
     // Earlier in the description is in front: the panels cover the component.
     QWidget* window = form_->window();
     const QObjectList children = window->children();
@@ -425,7 +425,7 @@ void FormControlsTest::stackingAndFonts() {
     QVERIFY(!form_->control("picLog").widget()->font().isCopyOf(window->font()));
 }
 
-void FormControlsTest::labelCaption_data() {
+void tst_FormControls::labelCaption_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
     QTest::newRow("no mark") << "Align:"
@@ -440,7 +440,7 @@ void FormControlsTest::labelCaption_data() {
                             << "<b>bold</b>";
 }
 
-void FormControlsTest::labelCaption() {
+void tst_FormControls::labelCaption() {
     QFETCH(QString, caption);
     QFETCH(QString, shown);
     rt::Control& label = form_->control("lblAlign");
@@ -452,5 +452,5 @@ void FormControlsTest::labelCaption() {
     QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
 }
 
-QTEST_MAIN(FormControlsTest)
+QTEST_MAIN(tst_FormControls)
 #include "tst_form_controls.moc"

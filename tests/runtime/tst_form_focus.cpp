@@ -6,7 +6,7 @@
 #include <QTest>
 
 // The keyboard: the tab order over containers, the first focus and the access keys.
-class FormFocusTest : public QObject {
+class tst_FormFocus : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -27,7 +27,7 @@ private:
     int clicks_ = 0;
 };
 
-void FormFocusTest::init() {
+void tst_FormFocus::init() {
     testing::registerFake(registry_);
     form_ = rt::Form::create(testing::sampleForm(), registry_,
                              std::make_unique<testing::ScriptedDialogs>());
@@ -38,27 +38,27 @@ void FormFocusTest::init() {
         form_->control<rt::CheckBox>(QLatin1String(name)).onClick([this] { ++clicks_; });
 }
 
-void FormFocusTest::cleanup() {
+void tst_FormFocus::cleanup() {
     form_.reset();
 }
 
-void FormFocusTest::showActive() {
+void tst_FormFocus::showActive() {
     form_->show();
     form_->window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_->window()));
 }
 
-QString FormFocusTest::focused() const {
+QString tst_FormFocus::focused() const {
     const QWidget* widget = QApplication::focusWidget();
     return widget ? widget->objectName() : QStringLiteral("(none)");
 }
 
-void FormFocusTest::showCommands() {
+void tst_FormFocus::showCommands() {
     form_->control("picCommands").setVisible(true);
     form_->control("picLog").setVisible(false);
 }
 
-void FormFocusTest::tabWalk_data() {
+void tst_FormFocus::tabWalk_data() {
     QTest::addColumn<bool>("commandsShown");
     QTest::addColumn<QStringList>("expected");
     // The list comes round to its start: the walk is a ring.
@@ -71,7 +71,7 @@ void FormFocusTest::tabWalk_data() {
                                "cboChoice",   "cmdRun",    "hostFake", "picCommands"};
 }
 
-void FormFocusTest::tabWalk() {
+void tst_FormFocus::tabWalk() {
     QFETCH(bool, commandsShown);
     QFETCH(QStringList, expected);
     if (commandsShown)
@@ -96,7 +96,7 @@ void FormFocusTest::tabWalk() {
     QCOMPARE(back, expected);
 }
 
-void FormFocusTest::firstFocusSkipsHiddenStops() {
+void tst_FormFocus::firstFocusSkipsHiddenStops() {
     // With the log panel hidden the first stop that can take the focus is the command
     // panel, whose tab index comes after the hidden panel and its list.
     form_->control("picLog").setVisible(false);
@@ -105,7 +105,7 @@ void FormFocusTest::firstFocusSkipsHiddenStops() {
     QCOMPARE(focused(), QStringLiteral("picCommands"));
 }
 
-void FormFocusTest::accessKeys_data() {
+void tst_FormFocus::accessKeys_data() {
     QTest::addColumn<bool>("commandsShown");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("focusAfterEach");
@@ -126,7 +126,7 @@ void FormFocusTest::accessKeys_data() {
                                   << 0;
 }
 
-void FormFocusTest::accessKeys() {
+void tst_FormFocus::accessKeys() {
     QFETCH(bool, commandsShown);
     QFETCH(QString, keys);
     QFETCH(QStringList, focusAfterEach);
@@ -146,5 +146,5 @@ void FormFocusTest::accessKeys() {
     QCOMPARE(form_->control<rt::CheckBox>("chkFine").value(), 0);
 }
 
-QTEST_MAIN(FormFocusTest)
+QTEST_MAIN(tst_FormFocus)
 #include "tst_form_focus.moc"

@@ -41,7 +41,7 @@ private:
 
 // Hosting: the container members, the focus events, event delivery and the handling
 // of errors that escape a handler.
-class HostingTest : public QObject {
+class tst_Hosting : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -66,23 +66,23 @@ private:
     testing::ScriptedDialogs* dialogs_ = nullptr;
 };
 
-void HostingTest::init() {
+void tst_Hosting::init() {
     testing::registerFake(registry_);
     auto dialogs = std::make_unique<testing::ScriptedDialogs>();
     dialogs_ = dialogs.get();
     form_ = rt::Form::create(testing::sampleForm(), registry_, std::move(dialogs));
 }
 
-void HostingTest::cleanup() {
+void tst_Hosting::cleanup() {
     form_.reset();
 }
 
-testing::RecordingComponent& HostingTest::fake() const {
+testing::RecordingComponent& tst_Hosting::fake() const {
     return static_cast<testing::RecordingComponent&>(
         *form_->control<rt::HostedComponent>("hostFake").component());
 }
 
-void HostingTest::containerMembers_data() {
+void tst_Hosting::containerMembers_data() {
     using rt::Variant;
     QTest::addColumn<QVector<Variant>>("moveArguments");
     QTest::addColumn<QString>("error");
@@ -112,7 +112,7 @@ void HostingTest::containerMembers_data() {
         << "Move: wrong number of arguments: 5 given, 1 to 4 expected" << stored;
 }
 
-void HostingTest::containerMembers() {
+void tst_Hosting::containerMembers() {
     namespace M = rt::ContainerMember;
     QFETCH(QVector<rt::Variant>, moveArguments);
     QFETCH(QString, error);
@@ -137,7 +137,7 @@ void HostingTest::containerMembers() {
     QVERIFY(fake().calls().empty());
 }
 
-void HostingTest::otherMembersReachTheComponent() {
+void tst_Hosting::otherMembersReachTheComponent() {
     const auto object = form_->control<rt::HostedComponent>("hostFake").object();
     fake().setValue(0x68030001, rt::Variant::i4(6));
     QCOMPARE(object->get(0x68030001).toInt32(), 6);
@@ -151,7 +151,7 @@ void HostingTest::otherMembersReachTheComponent() {
     QCOMPARE(object->get(rt::ContainerMember::Visible).toBool(), false);
 }
 
-void HostingTest::focusEvents() {
+void tst_Hosting::focusEvents() {
     auto& host = form_->control<rt::HostedComponent>("hostFake");
     QStringList events;
     host.onEvent(rt::ContainerEvent::GotFocus, [&](std::span<const rt::Variant> args) {
@@ -188,7 +188,7 @@ void HostingTest::focusEvents() {
     QCOMPARE(events.size(), 3);
 }
 
-void HostingTest::componentEvents() {
+void tst_Hosting::componentEvents() {
     auto& host = form_->control<rt::HostedComponent>("hostFake");
     QStringList seen;
     constexpr rt::DispId beforeClick = 1;
@@ -202,7 +202,7 @@ void HostingTest::componentEvents() {
     QCOMPARE(seen, QStringList{"3 VT_BYREF|VT_BOOL"});
 }
 
-void HostingTest::escapingErrors_data() {
+void tst_Hosting::escapingErrors_data() {
     QTest::addColumn<std::function<void()>>("failing");
     QTest::addColumn<QString>("shown");
     QTest::newRow("runtime error")
@@ -215,7 +215,7 @@ void HostingTest::escapingErrors_data() {
         << "<b>x</b>";
 }
 
-void HostingTest::escapingErrors() {
+void tst_Hosting::escapingErrors() {
     QFETCH(std::function<void()>, failing);
     QFETCH(QString, shown);
     auto& host = form_->control<rt::HostedComponent>("hostFake");
@@ -243,7 +243,7 @@ void HostingTest::escapingErrors() {
     }
 }
 
-void HostingTest::errorWhileShowingAnother() {
+void tst_Hosting::errorWhileShowingAnother() {
     auto& button = form_->control<rt::CommandButton>("cmdAdd");
     button.onClick([] { throw rt::RuntimeError(QStringLiteral("first")); });
     // While the box is open its event loop runs other handlers; one that fails too
@@ -262,7 +262,7 @@ void HostingTest::errorWhileShowingAnother() {
     QCOMPARE(dialogs_->shown.size(), std::size_t(2));
 }
 
-void HostingTest::failedCreation_data() {
+void tst_Hosting::failedCreation_data() {
     QTest::addColumn<QString>("progId");
     QTest::addColumn<QString>("message");
     QTest::newRow("refused settings")
@@ -273,7 +273,7 @@ void HostingTest::failedCreation_data() {
         << "hostFake: Cannot create \"test.Missing\": no module is registered for this ProgID";
 }
 
-void HostingTest::failedCreation() {
+void tst_Hosting::failedCreation() {
     QFETCH(QString, progId);
     QFETCH(QString, message);
     int alive = 0;
@@ -300,7 +300,7 @@ void HostingTest::failedCreation() {
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
 }
 
-void HostingTest::componentsGoWithTheWindow() {
+void tst_Hosting::componentsGoWithTheWindow() {
     int alive = 0;
     registry_.registerClass(QStringLiteral("test.Counted"),
                             [&](const rt::StoredSettings&, const rt::ComponentSite& site) {
@@ -319,5 +319,5 @@ void HostingTest::componentsGoWithTheWindow() {
              QStringLiteral("The component is no longer there"));
 }
 
-QTEST_MAIN(HostingTest)
+QTEST_MAIN(tst_Hosting)
 #include "tst_hosting.moc"

@@ -79,7 +79,12 @@ void tst_Commands::draws() {
 
     for (const bool insert : {false, true}) {
         FakeWindow w({nameDraw, imageDraw});
-        w.images().setValue(ImageCount, Variant::i2(static_cast<std::int16_t>(imageCount)));
+        // The count is read between the two draws: after the name, before the image.
+        int drawsWhenCounted = -1;
+        w.images().setAnswer(ImageCount, [&](std::span<const Variant>) {
+            drawsWhenCounted = w.random->draws();
+            return Variant::i2(static_cast<std::int16_t>(imageCount));
+        });
         w.dialogs->inputAnswers = {"1"};
         if (insert)
             w.window->cmdInsertTab_Click();
@@ -93,6 +98,7 @@ void tst_Commands::draws() {
         QCOMPARE(add->arguments[3].toText(), name);
         QCOMPARE(add->arguments[1], Variant::i4(insert ? insertImage : addImage));
         QCOMPARE(w.random->draws(), 2);
+        QCOMPARE(drawsWhenCounted, 1);
     }
 }
 
@@ -146,30 +152,44 @@ void tst_Commands::layoutConditions_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("tabCount");
     QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<QStringList>("reads"); // after the change, before any layout
     QTest::addColumn<bool>("layout");
 
-    QTest::newRow("add: first tab") << "add" << 1 << false << true;
-    QTest::newRow("add: more tabs, single row") << "add" << 2 << false << false;
-    QTest::newRow("add: multi-line") << "add" << 9 << true << true;
-    QTest::newRow("add: count 0 single row") << "add" << 0 << false << false;
-    QTest::newRow("insert: single row") << "insert" << 1 << false << false;
-    QTest::newRow("insert: multi-line") << "insert" << 5 << true << true;
-    QTest::newRow("remove: last tab") << "remove" << 0 << false << true;
-    QTest::newRow("remove: tabs left, multi-line") << "remove" << 3 << true << false;
-    QTest::newRow("remove all: emptied") << "removeAll" << 0 << false << true;
-    QTest::newRow("remove all: strip kept tabs") << "removeAll" << 2 << true << false;
+    const QStringList countThenMulti = {"get 0x68030002", "get 0x68030011"};
+    const QStringList multi = {"get 0x68030011"};
+    const QStringList count = {"get 0x68030002"};
+    // clang-format off
+    //                                                   command        count multi   reads             layout
+    // A first tab must not skip the MultiLine read: both are always read.
+    QTest::newRow("add: first tab")                   << "add"       << 1 << false << countThenMulti << true;
+    QTest::newRow("add: more tabs, single row")       << "add"       << 2 << false << countThenMulti << false;
+    QTest::newRow("add: multi-line")                  << "add"       << 9 << true  << countThenMulti << true;
+    QTest::newRow("add: count 0 single row")          << "add"       << 0 << false << countThenMulti << false;
+    QTest::newRow("insert: single row")               << "insert"    << 1 << false << multi          << false;
+    QTest::newRow("insert: multi-line")               << "insert"    << 5 << true  << multi          << true;
+    QTest::newRow("remove: last tab")                 << "remove"    << 0 << false << count          << true;
+    QTest::newRow("remove: tabs left, multi-line")    << "remove"    << 3 << true  << count          << false;
+    QTest::newRow("remove all: emptied")              << "removeAll" << 0 << false << count          << true;
+    QTest::newRow("remove all: strip kept tabs")      << "removeAll" << 2 << true  << count          << false;
+    // clang-format on
 }
 
 void tst_Commands::layoutConditions() {
     QFETCH(QString, command);
     QFETCH(int, tabCount);
     QFETCH(bool, multiLine);
+    QFETCH(QStringList, reads);
     QFETCH(bool, layout);
     FakeWindow w;
     w.strip().setValue(TabCount, Variant::i4(tabCount));
     w.strip().setValue(MultiLine, Variant::boolean(multiLine));
     w.strip().setValue(TabKey, Variant::text("GENERAL"));
     w.dialogs->messageAnswers = {rt::MsgBox::Yes};
+    // As a user at the commands sees it; no command switches the panels.
+    auto& picTab = w.control<rt::Panel>("picTab");
+    auto& picTestCtrl = w.control<rt::Panel>("picTestCtrl");
+    picTab.setVisible(false);
+    picTestCtrl.setVisible(true);
     if (command == "add")
         w.window->cmdAddTab_Click();
     else if (command == "insert")
@@ -179,21 +199,40 @@ void tst_Commands::layoutConditions() {
     else
         w.window->cmdRemoveAll_Click();
     QCOMPARE(ranLayout(w), layout);
+    const QStringList lines = w.strip().callLines();
+    const auto change = std::find_if(lines.begin(), lines.end(),
+                                     [](const QString& line) { return line.startsWith("call "); });
+    QVERIFY(change != lines.end());
+    const auto layoutStart = std::find(change, lines.end(), QString("get 0x6803000c"));
+    QCOMPARE(QStringList(change + 1, layoutStart), reads);
+    QVERIFY(!picTab.visible());
+    QVERIFY(picTestCtrl.visible());
 }
 
 void tst_Commands::emptyAnswerDoesNothing_data() {
     QTest::addColumn<bool>("insert");
-    QTest::newRow("insert") << true;
-    QTest::newRow("remove") << false;
+    QTest::addColumn<Variant>("selected"); // what SelectedTab reports
+    QTest::addColumn<QString>("keyRead");
+    // clang-format off
+    //                                                  insert   selected              keyRead
+    QTest::newRow("insert")                          << true  << Variant()          << "get 0x68030005 (VT_I4 0)";
+    QTest::newRow("remove")                          << false << Variant()          << "get 0x68030005 (VT_I4 0)";
+    // The selected tab goes to the nearest whole number, never cut towards zero.
+    QTest::newRow("insert: selected 3.5 goes to 4")  << true  << Variant::r8(3.5)   << "get 0x68030005 (VT_I4 4)";
+    QTest::newRow("remove: selected 2.75 goes to 3") << false << Variant::r4(2.75f) << "get 0x68030005 (VT_I4 3)";
+    // clang-format on
 }
 
 void tst_Commands::emptyAnswerDoesNothing() {
     QFETCH(bool, insert);
+    QFETCH(Variant, selected);
+    QFETCH(QString, keyRead);
     FakeWindow w({0.125f, 0.25f, 0.625f});
+    w.strip().setValue(SelectedTab, selected);
     w.strip().setValue(TabKey, Variant::text("GENERAL"));
     w.dialogs->inputAnswers = {""}; // as Cancel gives
     insert ? w.window->cmdInsertTab_Click() : w.window->cmdRemoveTab_Click();
-    QCOMPARE(w.strip().callLines(), QStringList({"get 0x6803000d", "get 0x68030005 (VT_I4 0)"}));
+    QCOMPARE(w.strip().callLines(), QStringList({"get 0x6803000d", keyRead}));
     QVERIFY(w.images().calls().empty());
     QCOMPARE(w.random->draws(), 0);
     QCOMPARE(w.dialogs->shown.size(), std::size_t(1));
@@ -237,32 +276,48 @@ void tst_Commands::trappedFailures_data() {
     QTest::addColumn<bool>("insert");
     QTest::addColumn<int>("failing");
     QTest::addColumn<bool>("onImageList");
-    QTest::addColumn<int>("callsMade"); // on the strip, the failing one included
+    QTest::addColumn<Variant>("answer"); // empty: the member fails with `refusal`
+    QTest::addColumn<int>("callsMade");  // on the strip, the failing one included
+    QTest::addColumn<QString>("shown");
 
-    QTest::newRow("insert: SelectedTab") << true << SelectedTab << false << 1;
-    QTest::newRow("insert: TabKey") << true << TabKey << false << 2;
-    QTest::newRow("insert: ImageCount") << true << int(ImageCount) << true << 2;
-    QTest::newRow("insert: AddTab") << true << AddTab << false << 3;
-    QTest::newRow("insert: MultiLine") << true << MultiLine << false << 4;
-    QTest::newRow("remove: SelectedTab") << false << SelectedTab << false << 1;
-    QTest::newRow("remove: TabKey") << false << TabKey << false << 2;
-    QTest::newRow("remove: RemoveTab") << false << RemoveTab << false << 3;
-    QTest::newRow("remove: TabCount") << false << TabCount << false << 4;
+    const QString refusal = "No tab 'Q': no such key";
+    // clang-format off
+    //                                                       insert   failing             images   answer                       calls shown
+    QTest::newRow("insert: SelectedTab")                  << true  << SelectedTab      << false << Variant()                 << 1 << refusal;
+    QTest::newRow("insert: TabKey")                       << true  << TabKey           << false << Variant()                 << 2 << refusal;
+    QTest::newRow("insert: ImageCount")                   << true  << int(ImageCount)  << true  << Variant()                 << 2 << refusal;
+    QTest::newRow("insert: AddTab")                       << true  << AddTab           << false << Variant()                 << 3 << refusal;
+    QTest::newRow("insert: MultiLine")                    << true  << MultiLine        << false << Variant()                 << 4 << refusal;
+    // A count cut to 16 bits would pass as -32768 and make an image index of it.
+    QTest::newRow("insert: ImageCount beyond 16 bits")    << true  << int(ImageCount)  << true  << Variant::i4(32768)        << 2 << "Overflow";
+    QTest::newRow("insert: SelectedTab beyond 32 bits")   << true  << SelectedTab      << false << Variant::r8(2147483648.0) << 1 << "Overflow";
+    QTest::newRow("remove: SelectedTab")                  << false << SelectedTab      << false << Variant()                 << 1 << refusal;
+    QTest::newRow("remove: TabKey")                       << false << TabKey           << false << Variant()                 << 2 << refusal;
+    QTest::newRow("remove: RemoveTab")                    << false << RemoveTab        << false << Variant()                 << 3 << refusal;
+    QTest::newRow("remove: TabCount")                     << false << TabCount         << false << Variant()                 << 4 << refusal;
+    // clang-format on
 }
 
 void tst_Commands::trappedFailures() {
     QFETCH(bool, insert);
     QFETCH(int, failing);
     QFETCH(bool, onImageList);
+    QFETCH(Variant, answer);
     QFETCH(int, callsMade);
+    QFETCH(QString, shown);
     FakeWindow w;
     w.strip().setValue(MultiLine, Variant::boolean(true));
     w.dialogs->inputAnswers = {"2"};
-    (onImageList ? w.images() : w.strip()).failOn(failing, "No tab 'Q': no such key");
+    testing::RecordingComponent& component = onImageList ? w.images() : w.strip();
+    if (answer.type() == rt::VarType::Empty)
+        component.failOn(failing, "No tab 'Q': no such key");
+    else
+        component.setValue(failing, answer);
     insert ? w.window->cmdInsertTab_Click() : w.window->cmdRemoveTab_Click();
+    QVERIFY(!w.dialogs->shown.empty());
     const auto& last = w.dialogs->shown.back();
     QCOMPARE(last.kind, QString("message"));
-    QCOMPARE(last.prompt, QString("No tab 'Q': no such key"));
+    QCOMPARE(last.prompt, shown);
     QCOMPARE(last.flags, 48);
     QCOMPARE(int(w.strip().calls().size()), callsMade);
     QVERIFY(!ranLayout(w));
@@ -311,26 +366,30 @@ void tst_Commands::removeAll() {
 void tst_Commands::rebuildWriteOrder_data() {
     QTest::addColumn<int>("buttonsBox");
     QTest::addColumn<bool>("stripTakesButtons");
-    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("writes"); // on every press
 
+    const QStringList head = {"put 0x68030013 (VT_BOOL True)", "get 0x68030013",
+                              "put 0x68030012 (VT_BOOL True)", "put 0x68030015 (VT_BOOL False)"};
+    const QStringList headUnchecked = {"put 0x68030013 (VT_BOOL False)", "get 0x68030013"};
+    const QStringList headRefused = {"put 0x68030013 (VT_BOOL True)", "get 0x68030013"};
     const QStringList tail = {"put 0x68030011 (VT_BOOL True)", "put 0x68030014 (VT_BOOL False)",
                               "put 0x68030016 (VT_I4 2)", "call 0x6003001e"};
-    QTest::newRow("buttons checked")
-        << 1 << true
-        << (QStringList({"put 0x68030013 (VT_BOOL True)", "get 0x68030013",
-                         "put 0x68030012 (VT_BOOL True)", "put 0x68030015 (VT_BOOL False)"}) +
-            tail);
-    QTest::newRow("buttons unchecked: flats not written")
-        << 0 << true << (QStringList({"put 0x68030013 (VT_BOOL False)", "get 0x68030013"}) + tail);
-    QTest::newRow("buttons grayed counts as unchecked")
-        << 2 << true << (QStringList({"put 0x68030013 (VT_BOOL False)", "get 0x68030013"}) + tail);
-    QTest::newRow("strip refuses buttons")
-        << 1 << false << (QStringList({"put 0x68030013 (VT_BOOL True)", "get 0x68030013"}) + tail);
+    // clang-format off
+    //                                                         box  takes    presses writes
+    QTest::newRow("buttons checked")                        << 1 << true  << 1 << head + tail;
+    QTest::newRow("buttons unchecked: flats not written")   << 0 << true  << 1 << headUnchecked + tail;
+    QTest::newRow("buttons grayed counts as unchecked")     << 2 << true  << 1 << headUnchecked + tail;
+    QTest::newRow("strip refuses buttons")                  << 1 << false << 1 << headRefused + tail;
+    // Nothing changed between the presses: the same writes again, and Rebuild again.
+    QTest::newRow("pressed twice")                          << 1 << true  << 2 << head + tail;
+    // clang-format on
 }
 
 void tst_Commands::rebuildWriteOrder() {
     QFETCH(int, buttonsBox);
     QFETCH(bool, stripTakesButtons);
+    QFETCH(int, presses);
     QFETCH(QStringList, writes);
     FakeWindow w;
     w.window->Form_Load();
@@ -343,17 +402,25 @@ void tst_Commands::rebuildWriteOrder() {
     if (!stripTakesButtons)
         w.strip().setAnswer(Buttons,
                             [](std::span<const Variant>) { return Variant::boolean(false); });
-    w.strip().clearCalls();
-    w.window->cmdRebuild_Click();
-    const QStringList lines = w.strip().callLines();
-    QCOMPARE(lines.mid(0, writes.size()), writes);
-    // Then the layout, then the read-back, which shows what the strip reports.
-    QCOMPARE(lines.at(writes.size()), QString("get 0x6803000c"));
-    QCOMPARE(lines.last(), QString("get 0x68030016"));
+    // Rebuilding switches no panel.
+    w.control<rt::Panel>("picTab").setVisible(false);
+    w.control<rt::Panel>("picTestCtrl").setVisible(true);
+    for (int press = 1; press <= presses; ++press) {
+        w.strip().clearCalls();
+        w.control<rt::CommandButton>("cmdRebuild").click();
+        const QStringList lines = w.strip().callLines();
+        QCOMPARE(lines.mid(0, writes.size()), writes);
+        // Then the layout, then the read-back, which shows what the strip reports.
+        QCOMPARE(lines.value(writes.size()), QString("get 0x6803000c"));
+        QCOMPARE(lines.last(), QString("get 0x68030016"));
+    }
+    QVERIFY(w.dialogs->shown.empty());
     QCOMPARE(w.control<rt::DropDownList>("cboAlign").listIndex(), 2);
     QCOMPARE(w.control<rt::CheckBox>("chkMultiLine").value(), 1);
     QCOMPARE(w.control<rt::CheckBox>("chkButtons").value(),
              (stripTakesButtons && buttonsBox == 1) ? 1 : 0);
+    QVERIFY(!w.control<rt::Panel>("picTab").visible());
+    QVERIFY(w.control<rt::Panel>("picTestCtrl").visible());
 }
 
 QTEST_MAIN(tst_Commands)

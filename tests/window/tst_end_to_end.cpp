@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -49,9 +50,11 @@ void whenBoxOpens(std::function<void(QWidget*)> action) {
     poll->start();
 }
 
-// Answers the next modal box by typing into it, as a person would.
-void answerNextBox(const QString& typed, Qt::Key key) {
-    whenBoxOpens([typed, key](QWidget* box) {
+// Answers the next modal box by typing into it, as a person would; notes its title.
+void answerNextBox(const QString& typed, Qt::Key key, QStringList* titles = nullptr) {
+    whenBoxOpens([typed, key, titles](QWidget* box) {
+        if (titles)
+            *titles << box->windowTitle();
         if (auto* edit = box->findChild<QLineEdit*>()) {
             edit->selectAll();
             QTest::keyClicks(edit, typed);
@@ -63,7 +66,12 @@ void answerNextBox(const QString& typed, Qt::Key key) {
     });
 }
 
+// Ways a box ends without one of its buttons.
+enum class CloseBy { Escape, Reject, Hide, TitleBar };
+
 } // namespace
+
+Q_DECLARE_METATYPE(CloseBy)
 
 class tst_EndToEnd : public QObject {
     Q_OBJECT
@@ -80,6 +88,8 @@ private slots:
     void rebuildStyles_data();
     void rebuildStyles();
     void realBoxesWithKeys();
+    void removeAllClosedWithoutAnAnswerKeepsTabs_data();
+    void removeAllClosedWithoutAnAnswerKeepsTabs();
 };
 
 void tst_EndToEnd::clickingTabsLogsAndSwitchesPanels() {
@@ -142,6 +152,7 @@ void tst_EndToEnd::windowSizes_data() {
     QTest::newRow("stored") << 6525.f << 4680.f << true;
     QTest::newRow("exactly twice the margin") << 240.f << 1500.f << true;
     QTest::newRow("smaller than twice the margin") << 225.f << 1500.f << false;
+    QTest::newRow("lower than twice the margin only") << 6525.f << 225.f << false;
     QTest::newRow("large") << 30000.f << 22500.f << true;
 }
 
@@ -259,24 +270,28 @@ void tst_EndToEnd::rebuildStyles() {
 void tst_EndToEnd::realBoxesWithKeys() {
     RealWindow w({0.125f, 0.5f}, false);
     w.show();
+    // Every box the window opens shows the application title, not one of its own.
+    QStringList titles;
     // A real input box: type "2" and press Enter.
-    answerNextBox("2", Qt::Key_Return);
+    answerNextBox("2", Qt::Key_Return, &titles);
     w.window->cmdInsertTab_Click();
     QCOMPARE(w.tabKey(2), QString("Test14"));
-    // A real message box: Escape answers No... and Yes is the default, so Enter empties.
-    answerNextBox({}, Qt::Key_Return);
+    // A real message box: Yes is the default, so Enter empties the strip.
+    answerNextBox({}, Qt::Key_Return, &titles);
     w.window->cmdRemoveAll_Click();
     QCOMPARE(w.tabCount(), 0);
     // A real warning box, closed with Enter, after a name that names no tab.
     w.tabs().AddTab("A", 0, -1, "A", 0);
     QString warning;
     whenBoxOpens([&](QWidget* box) {
+        titles << box->windowTitle();
         auto* edit = box->findChild<QLineEdit*>();
         QVERIFY(edit);
         edit->selectAll();
         QTest::keyClicks(edit, "<b>gone</b>");
         // The warning follows once the input box has closed.
         whenBoxOpens([&](QWidget* next) {
+            titles << next->windowTitle();
             for (QLabel* label : next->findChildren<QLabel*>())
                 if (label->text().contains("gone") && label->textFormat() == Qt::PlainText)
                     warning = label->text();
@@ -287,6 +302,43 @@ void tst_EndToEnd::realBoxesWithKeys() {
     w.window->cmdRemoveTab_Click();
     QVERIFY2(warning.contains("<b>gone</b>"), qPrintable(warning));
     QCOMPARE(w.tabCount(), 1);
+    QCOMPARE(titles, QStringList(4, "Zephrane TabStrip Control Tester"));
+}
+
+void tst_EndToEnd::removeAllClosedWithoutAnAnswerKeepsTabs_data() {
+    QTest::addColumn<CloseBy>("way");
+    // A box that ended without a click used to answer with its first button, Yes, and
+    // Remove All then cleared every tab.
+    QTest::newRow("Escape") << CloseBy::Escape;
+    QTest::newRow("reject()") << CloseBy::Reject;
+    QTest::newRow("hide()") << CloseBy::Hide;
+    QTest::newRow("title-bar close") << CloseBy::TitleBar;
+}
+
+void tst_EndToEnd::removeAllClosedWithoutAnAnswerKeepsTabs() {
+    QFETCH(CloseBy, way);
+    RealWindow w({0.5f}, false);
+    w.show();
+    whenBoxOpens([way](QWidget* box) {
+        auto* dialog = qobject_cast<QDialog*>(box);
+        QVERIFY(dialog);
+        switch (way) {
+        case CloseBy::Escape:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        case CloseBy::Reject:
+            dialog->reject();
+            break;
+        case CloseBy::Hide:
+            dialog->hide();
+            break;
+        case CloseBy::TitleBar:
+            dialog->windowHandle()->close();
+            break;
+        }
+    });
+    w.window->cmdRemoveAll_Click();
+    QCOMPARE(w.tabCount(), 6);
 }
 
 QTEST_MAIN(tst_EndToEnd)

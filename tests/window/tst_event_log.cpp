@@ -31,7 +31,8 @@ class tst_EventLog : public QObject {
 private slots:
     void clickLines_data();
     void clickLines();
-    void readsInOrderWithKeyByReference();
+    void readsInOrder_data();
+    void readsInOrder();
     void panelSwitch_data();
     void panelSwitch();
     void bareEventLines();
@@ -87,14 +88,28 @@ void tst_EventLog::clickLines() {
     QVERIFY(w.dialogs->shown.empty());
 }
 
-void tst_EventLog::readsInOrderWithKeyByReference() {
+void tst_EventLog::readsInOrder_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QStringList>("reads");
+    const QStringList described = {"get 0x68030008 (VT_I4 3)", "get 0x68030007 (VT_I4 3)",
+                                   "get 0x68030006 (VT_I4 3)", "get 0x68030005 (VT_BYREF|VT_I4 3)"};
+    // The key is read last, by reference; TabClick reads it once more for the switch.
+    QTest::newRow("BeforeClick") << int(BeforeClick) << described;
+    QTest::newRow("TabClick") << int(TabClick)
+                              << described + QStringList{"get 0x68030005 (VT_BYREF|VT_I4 3)"};
+}
+
+void tst_EventLog::readsInOrder() {
+    QFETCH(int, event);
+    QFETCH(QStringList, reads);
     FakeWindow w;
     w.strip().setValue(TabKey, Variant::text("GENERAL"));
-    w.strip().raise(TabClick, {Variant::i4(3)});
-    QCOMPARE(w.strip().callLines(),
-             QStringList({"get 0x68030008 (VT_I4 3)", "get 0x68030007 (VT_I4 3)",
-                          "get 0x68030006 (VT_I4 3)", "get 0x68030005 (VT_BYREF|VT_I4 3)",
-                          "get 0x68030005 (VT_BYREF|VT_I4 3)"}));
+    Variant cancel = Variant::boolean(false);
+    if (event == BeforeClick)
+        w.strip().raise(BeforeClick, {Variant::i4(3), Variant::byRef(cancel)});
+    else
+        w.strip().raise(TabClick, {Variant::i4(3)});
+    QCOMPARE(w.strip().callLines(), reads);
 }
 
 void tst_EventLog::panelSwitch_data() {

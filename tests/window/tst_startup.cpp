@@ -1,5 +1,6 @@
 // Start-up and the style read-back, over a recording tab strip.
 #include "components/tab_strip.h"
+#include "hosting/runtime_error.h"
 #include "tests/window/window_fixture.h"
 
 #include <QtTest>
@@ -50,7 +51,20 @@ void tst_Startup::storedStateBeforeLoad() {
 
 void tst_Startup::loadMakesTheCallsInOrder() {
     FakeWindow w;
+    // The list filled with "Top" selected and both borders gone before the image list
+    // is handed over.
+    QString whenImageListPut;
+    w.strip().setAnswer(components::TabStripId::ImageList, [&](std::span<const Variant>) {
+        auto& list = w.control<rt::DropDownList>("cboAlign");
+        whenImageListPut = QStringLiteral("%1 entries, index %2, borders %3 %4")
+                               .arg(list.listCount())
+                               .arg(list.listIndex())
+                               .arg(w.control<rt::Panel>("picTab").borderStyle())
+                               .arg(w.control<rt::Panel>("picTestCtrl").borderStyle());
+        return Variant();
+    });
     w.window->Form_Load();
+    QCOMPARE(whenImageListPut, QStringLiteral("4 entries, index 0, borders 0 0"));
     const QStringList expected = {
         "put 0x6803000e (VT_DISPATCH object)",
         "call 0x6003001a (VT_BSTR Editor, VT_I4 0, VT_I2 -1, VT_BSTR EDITOR, VT_I4 1000)",
@@ -106,19 +120,30 @@ void tst_Startup::styleReadBack_data() {
     QTest::addColumn<QList<int>>("values"); // multi, buttons, flatSep, flatBtn, hot
     QTest::addColumn<bool>("flatEnabled");
     QTest::addColumn<QString>("alignEntry");
+    QTest::addColumn<QString>("error"); // what ends the load, if anything
 
     QTest::newRow("stored strip: hot track only") << false << false << false << false << true << 0
-                                                  << QList<int>{0, 0, 0, 0, 1} << false << "Top";
+                                                  << QList<int>{0, 0, 0, 0, 1} << false << "Top"
+                                                  << "";
     QTest::newRow("flats without buttons show unchecked and disabled")
         << false << false << true << true << false << 0 << QList<int>{0, 0, 0, 0, 0} << false
-        << "Top";
+        << "Top"
+        << "";
     QTest::newRow("buttons, flat buttons, no flat separators")
         << false << true << false << true << false << 1 << QList<int>{0, 1, 0, 1, 0} << true
-        << "Left";
+        << "Left"
+        << "";
     QTest::newRow("everything on, bottom") << true << true << true << true << true << 2
-                                           << QList<int>{1, 1, 1, 1, 1} << true << "Bottom";
+                                           << QList<int>{1, 1, 1, 1, 1} << true << "Bottom"
+                                           << "";
     QTest::newRow("right") << true << false << false << false << false << 3
-                           << QList<int>{1, 0, 0, 0, 0} << false << "Right";
+                           << QList<int>{1, 0, 0, 0, 0} << false << "Right"
+                           << "";
+    // Cut to 16 bits, 65539 would select "Right"; it is out of range instead, and the
+    // selection of "Top" made before the read-back stays.
+    QTest::newRow("align beyond 16 bits") << false << false << false << false << true << 65539
+                                          << QList<int>{0, 0, 0, 0, 1} << false << "Top"
+                                          << "Overflow";
 }
 
 void tst_Startup::styleReadBack() {
@@ -131,6 +156,7 @@ void tst_Startup::styleReadBack() {
     QFETCH(QList<int>, values);
     QFETCH(bool, flatEnabled);
     QFETCH(QString, alignEntry);
+    QFETCH(QString, error);
 
     FakeWindow w({0.5f}, [&](RecordingComponent& strip) {
         strip.setValue(MultiLine, Variant::boolean(multiLine));
@@ -141,7 +167,13 @@ void tst_Startup::styleReadBack() {
         strip.setValue(HotTrack, Variant::boolean(hotTrack));
         strip.setValue(Align, Variant::i4(align));
     });
-    w.window->Form_Load();
+    QString raised;
+    try {
+        w.window->Form_Load();
+    } catch (const std::exception& e) {
+        raised = rt::errorDescription(e);
+    }
+    QCOMPARE(raised, error);
     QList<int> actual;
     for (const char* box :
          {"chkMultiLine", "chkButtons", "chkFlatSeparators", "chkFlatButtons", "chkHotTrack"})
@@ -150,7 +182,7 @@ void tst_Startup::styleReadBack() {
     QCOMPARE(w.control<rt::CheckBox>("chkFlatSeparators").enabled(), flatEnabled);
     QCOMPARE(w.control<rt::CheckBox>("chkFlatButtons").enabled(), flatEnabled);
     auto& list = w.control<rt::DropDownList>("cboAlign");
-    QCOMPARE(list.list(list.listIndex()), alignEntry);
+    QCOMPARE(list.listIndex() >= 0 ? list.list(list.listIndex()) : QString("(none)"), alignEntry);
 }
 
 void tst_Startup::clickChainEnablesFlatBoxesBeforeTheirValues() {

@@ -52,7 +52,7 @@ std::shared_ptr<ImageListComponent> createList(const rt::StoredSettings& setting
 
 Q_DECLARE_METATYPE(rt::StoredSettings)
 
-class TestImageListComponent : public QObject {
+class tst_ImageListComponent : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,7 +65,7 @@ private slots:
     void rejectsBadCalls();
 };
 
-void TestImageListComponent::creationFailsNamingTheFault_data() {
+void tst_ImageListComponent::creationFailsNamingTheFault_data() {
     QTest::addColumn<rt::StoredSettings>("settings");
     QTest::addColumn<QStringList>("messageParts");
 
@@ -115,7 +115,7 @@ void TestImageListComponent::creationFailsNamingTheFault_data() {
         << QStringList{"\"images\"", "U+20ac", "offset 100"};
 }
 
-void TestImageListComponent::creationFailsNamingTheFault() {
+void tst_ImageListComponent::creationFailsNamingTheFault() {
     QFETCH(rt::StoredSettings, settings);
     QFETCH(QStringList, messageParts);
     const QString message = failureOf([&] { createList(settings); });
@@ -125,7 +125,7 @@ void TestImageListComponent::creationFailsNamingTheFault() {
                  qPrintable(QStringLiteral("\"%1\" lacks \"%2\"").arg(message, part)));
 }
 
-void TestImageListComponent::restoresTheStoredImages() {
+void tst_ImageListComponent::restoresTheStoredImages() {
     const auto list = createList(validSettings(
         srb::record(srb::distinctColour, [](int x, int y) { return x == y; }) + srb::records(1)));
     QVERIFY(list);
@@ -137,14 +137,14 @@ void TestImageListComponent::restoresTheStoredImages() {
     QVERIFY(list->image(2).isNull());
 }
 
-void TestImageListComponent::answersImageCount_data() {
+void tst_ImageListComponent::answersImageCount_data() {
     QTest::addColumn<int>("records");
     QTest::newRow("none") << 0;
     QTest::newRow("one") << 1;
     QTest::newRow("the stored six") << 6;
 }
 
-void TestImageListComponent::answersImageCount() {
+void tst_ImageListComponent::answersImageCount() {
     QFETCH(int, records);
     const auto list = createList(validSettings(srb::records(records)));
     const rt::Variant count = list->get(ImageCountId);
@@ -152,7 +152,7 @@ void TestImageListComponent::answersImageCount() {
     QCOMPARE(count.toInt32(), records);
 }
 
-void TestImageListComponent::rejectsBadCalls_data() {
+void tst_ImageListComponent::rejectsBadCalls_data() {
     QTest::addColumn<rt::DispId>("id");
     QTest::addColumn<rt::InvokeKind>("kind");
     QTest::addColumn<int>("argumentCount");
@@ -167,7 +167,7 @@ void TestImageListComponent::rejectsBadCalls_data() {
         << rt::DispId{0x68030006} << rt::InvokeKind::PropertyGet << 0 << QStringLiteral("68030006");
 }
 
-void TestImageListComponent::rejectsBadCalls() {
+void tst_ImageListComponent::rejectsBadCalls() {
     QFETCH(rt::DispId, id);
     QFETCH(rt::InvokeKind, kind);
     QFETCH(int, argumentCount);
@@ -181,5 +181,5 @@ void TestImageListComponent::rejectsBadCalls() {
     QCOMPARE(list->imageCount(), 6);
 }
 
-QTEST_GUILESS_MAIN(TestImageListComponent)
+QTEST_GUILESS_MAIN(tst_ImageListComponent)
 #include "tst_image_list_component.moc"

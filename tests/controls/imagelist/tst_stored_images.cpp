@@ -51,7 +51,7 @@ constexpr HeaderField HeaderFields[] = {
 
 Q_DECLARE_METATYPE(srb::TransparentAt)
 
-class TestStoredImages : public QObject {
+class tst_StoredImages : public QObject {
     Q_OBJECT
 
 private slots:
@@ -62,7 +62,7 @@ private slots:
     void decodesEveryRecordInOrder();
 };
 
-void TestStoredImages::rejectsDamagedSets_data() {
+void tst_StoredImages::rejectsDamagedSets_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("messageParts");
 
@@ -98,7 +98,7 @@ void TestStoredImages::rejectsDamagedSets_data() {
         << maskPadding << QStringList{"record 1", "offset 939", "mask row padding"};
 }
 
-void TestStoredImages::rejectsDamagedSets() {
+void tst_StoredImages::rejectsDamagedSets() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, messageParts);
     const QString message = decodeFailure(bytes);
@@ -108,7 +108,7 @@ void TestStoredImages::rejectsDamagedSets() {
                  qPrintable(QStringLiteral("\"%1\" lacks \"%2\"").arg(message, part)));
 }
 
-void TestStoredImages::decodesPixels_data() {
+void tst_StoredImages::decodesPixels_data() {
     QTest::addColumn<srb::TransparentAt>("transparent");
     using T = srb::TransparentAt;
     QTest::newRow("opaque") << T([](int, int) { return false; });
@@ -122,7 +122,7 @@ void TestStoredImages::decodesPixels_data() {
         << T([](int x, int y) { return x == 14 && y == 13; });
 }
 
-void TestStoredImages::decodesPixels() {
+void tst_StoredImages::decodesPixels() {
     QFETCH(srb::TransparentAt, transparent);
     const std::vector<QImage> images =
         StoredImages::decode(srb::record(srb::distinctColour, transparent));
@@ -143,7 +143,7 @@ void TestStoredImages::decodesPixels() {
     }
 }
 
-void TestStoredImages::decodesEveryRecordInOrder() {
+void tst_StoredImages::decodesEveryRecordInOrder() {
     const std::vector<QImage> images = StoredImages::decode(srb::records(6));
     QCOMPARE(images.size(), 6u);
     // records() gives record k the blue k * 40.
@@ -151,5 +151,5 @@ void TestStoredImages::decodesEveryRecordInOrder() {
         QCOMPARE(qBlue(images[static_cast<std::size_t>(k)].pixel(3, 3)), k * 40);
 }
 
-QTEST_GUILESS_MAIN(TestStoredImages)
+QTEST_GUILESS_MAIN(tst_StoredImages)
 #include "tst_stored_images.moc"

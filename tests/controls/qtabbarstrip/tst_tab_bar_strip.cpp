@@ -105,6 +105,7 @@ private slots:
     void alignSetsTheBarsShape();
     void picturesOfAnImageSource();
     void captionsAreNoAccessKeys();
+    void keysNameOneTab();
     void userChangesGoThroughClickEvents_data();
     void userChangesGoThroughClickEvents();
     void failingHandlerStaysInside();
@@ -249,31 +250,54 @@ void TestTabBarStrip::captionsAreNoAccessKeys() {
              rt::Variant::text(QStringLiteral("&Save && Load")));
 }
 
+// A key names one tab, so a name never has to pick among several; the empty key is no
+// key and may repeat.
+void TestTabBarStrip::keysNameOneTab() {
+    Strip s;
+    s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
+    s.addTab(QStringLiteral("b"), 0, QString());
+    const QString error =
+        errorOf([&] { s.addTab(QStringLiteral("again"), 0, QStringLiteral("A")); });
+    QVERIFY2(error.contains(QLatin1String("AddTab: the key \"A\" is already used by tab 1")),
+             qPrintable(error));
+    s.addTab(QStringLiteral("c"), 0, QString());
+    QCOMPARE(s.component->get(Member::TabCount), rt::Variant::i4(3));
+    QCOMPARE(s.component->get(Member::TabText, {rt::Variant::i4(3)}), rt::Variant::text("c"));
+}
+
 // Keys and the wheel move the current tab only through BeforeClick and TabClick.
 void TestTabBarStrip::userChangesGoThroughClickEvents_data() {
     QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("align");
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("selected");
     // clang-format off
-    QTest::newRow("Right")               << "Right" << false << QStringList{"BeforeClick 3", "TabClick 3"} << 3;
-    QTest::newRow("Left")                << "Left"  << false << QStringList{"BeforeClick 1", "TabClick 1"} << 1;
-    QTest::newRow("End")                 << "End"   << false << QStringList{"BeforeClick 4", "TabClick 4"} << 4;
-    QTest::newRow("Right cancelled")     << "Right" << true  << QStringList{"BeforeClick 3"}               << 2;
-    QTest::newRow("wheel towards the user") << "wheel down" << false << QStringList{"BeforeClick 3", "TabClick 3"} << 3;
-    QTest::newRow("wheel cancelled")     << "wheel up" << true << QStringList{"BeforeClick 1"}             << 2;
-    QTest::newRow("right click")         << "right click" << false << QStringList{"TabRightClick"}         << 2;
+    QTest::newRow("Right")               << "Right" << 0 << false << QStringList{"BeforeClick 3", "TabClick 3"} << 3;
+    QTest::newRow("Left")                << "Left" << 0  << false << QStringList{"BeforeClick 1", "TabClick 1"} << 1;
+    QTest::newRow("End")                 << "End" << 0   << false << QStringList{"BeforeClick 4", "TabClick 4"} << 4;
+    QTest::newRow("Right cancelled")     << "Right" << 0 << true  << QStringList{"BeforeClick 3"}               << 2;
+    QTest::newRow("wheel towards the user") << "wheel down" << 0 << false << QStringList{"BeforeClick 3", "TabClick 3"} << 3;
+    QTest::newRow("wheel cancelled")     << "wheel up" << 0 << true << QStringList{"BeforeClick 1"}             << 2;
+    QTest::newRow("right click")         << "right click" << 0 << false << QStringList{"TabRightClick"}         << 2;
+    QTest::newRow("Down on the left")    << "Down"  << 1 << false << QStringList{"BeforeClick 3", "TabClick 3"} << 3;
+    QTest::newRow("Left on the left")    << "Left"  << 1 << false << QStringList{}                            << 2;
+    QTest::newRow("Right on the right")  << "Right" << 3 << false << QStringList{}                            << 2;
+    QTest::newRow("Up on the top")       << "Up"    << 0 << false << QStringList{}                            << 2;
     // clang-format on
 }
 
 void TestTabBarStrip::userChangesGoThroughClickEvents() {
     QFETCH(QString, input);
+    QFETCH(int, align);
     QFETCH(bool, cancel);
     QFETCH(QStringList, lines);
     QFETCH(int, selected);
     Strip s;
     for (const char* key : {"A", "B", "C", "D"})
         s.addTab(QString::fromLatin1(key).toLower(), 0, QString::fromLatin1(key));
+    s.component->put(Member::Align, rt::Variant::i4(align));
+    s.component->call(Member::Rebuild);
     QTest::mouseClick(&s.bar(), Qt::LeftButton, {}, s.bar().tabRect(1).center());
     QCOMPARE(s.selected(), 2);
     s.sink.lines.clear();
@@ -287,9 +311,12 @@ void TestTabBarStrip::userChangesGoThroughClickEvents() {
     } else if (input == QLatin1String("right click")) {
         QTest::mouseClick(&s.bar(), Qt::RightButton, {}, s.bar().tabRect(3).center());
     } else {
-        const Qt::Key key = input == QLatin1String("Right")  ? Qt::Key_Right
-                            : input == QLatin1String("Left") ? Qt::Key_Left
-                                                             : Qt::Key_End;
+        const QHash<QString, Qt::Key> keys = {{QStringLiteral("Right"), Qt::Key_Right},
+                                              {QStringLiteral("Left"), Qt::Key_Left},
+                                              {QStringLiteral("Up"), Qt::Key_Up},
+                                              {QStringLiteral("Down"), Qt::Key_Down},
+                                              {QStringLiteral("End"), Qt::Key_End}};
+        const Qt::Key key = keys.value(input);
         QTest::keyClick(&s.bar(), key);
     }
     QCOMPARE(s.sink.lines, lines);

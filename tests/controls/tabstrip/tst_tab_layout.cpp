@@ -45,7 +45,7 @@ int distanceFromClient(const QRect& tab, const QRect& client, TabAlign align) {
 
 } // namespace
 
-class TestTabLayout : public QObject {
+class tst_TabLayout : public QObject {
     Q_OBJECT
 private slots:
     void geometry_data();
@@ -59,7 +59,7 @@ private slots:
     void separatorsCentredBetweenButtons();
 };
 
-void TestTabLayout::geometry_data() {
+void tst_TabLayout::geometry_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::addColumn<bool>("multiLine");
     QTest::addColumn<bool>("buttons");
@@ -93,7 +93,7 @@ void TestTabLayout::geometry_data() {
         }
 }
 
-void TestTabLayout::geometry() {
+void tst_TabLayout::geometry() {
     QFETCH(TabAlign, align);
     QFETCH(bool, multiLine);
     QFETCH(bool, buttons);
@@ -169,7 +169,7 @@ void TestTabLayout::geometry() {
             QVERIFY(layout.slotOfRow(row) != layout.slotOfRow(other));
 }
 
-void TestTabLayout::scrolling_data() {
+void tst_TabLayout::scrolling_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::addColumn<int>("firstVisible");
     QTest::addColumn<int>("show");
@@ -181,7 +181,7 @@ void TestTabLayout::scrolling_data() {
     QTest::newRow("left: past the end is clamped") << TabAlign::Left << 40 << 0 << 0;
 }
 
-void TestTabLayout::scrolling() {
+void tst_TabLayout::scrolling() {
     QFETCH(TabAlign, align);
     QFETCH(int, firstVisible);
     QFETCH(int, show);
@@ -202,6 +202,9 @@ void TestTabLayout::scrolling() {
         QCOMPARE(layout.arrowAt(r.center()), std::optional<ScrollArrow>(arrow));
         QCOMPARE(layout.tabAt(r.center()), std::nullopt);
     }
+    // The tab before the first in view showed as a sliver in the start margin.
+    for (int i = 0; i < layout.firstVisible(); ++i)
+        QVERIFY2(layout.visibleTabRect(i).isEmpty(), qPrintable(text(layout.visibleTabRect(i))));
     QCOMPARE(layout.canScroll(ScrollArrow::Back), layout.firstVisible() > 0);
     QCOMPARE(layout.canScroll(ScrollArrow::Forward), layout.firstVisible() < 7);
 
@@ -212,7 +215,7 @@ void TestTabLayout::scrolling() {
     QCOMPARE(shown.visibleTabRect(show), shown.tabRect(show));
 }
 
-void TestTabLayout::noTabsKeepOneRow() {
+void tst_TabLayout::noTabsKeepOneRow() {
     TabLayoutInput input(Metrics);
     input.stripSize = QSize(300, 200);
     input.rowThickness = RowThickness;
@@ -226,7 +229,7 @@ void TestTabLayout::noTabsKeepOneRow() {
 
 // The offsets along a row once summed in an int: 2,400 tabs of a 100,000-character
 // caption overflowed it, and the strip stopped scrolling and laid tabs past its end.
-void TestTabLayout::longRowsDoNotOverflow_data() {
+void tst_TabLayout::longRowsDoNotOverflow_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("tabLength");
     QTest::addColumn<int>("stripLength");
@@ -235,7 +238,7 @@ void TestTabLayout::longRowsDoNotOverflow_data() {
     QTest::newRow("widest strip, many tabs") << 200 << 16000000 << 16000000;
 }
 
-void TestTabLayout::longRowsDoNotOverflow() {
+void tst_TabLayout::longRowsDoNotOverflow() {
     QFETCH(int, count);
     QFETCH(int, tabLength);
     QFETCH(int, stripLength);
@@ -263,7 +266,7 @@ void TestTabLayout::longRowsDoNotOverflow() {
     }
 }
 
-void TestTabLayout::separatorsCentredBetweenButtons_data() {
+void tst_TabLayout::separatorsCentredBetweenButtons_data() {
     QTest::addColumn<TabAlign>("align");
     QTest::newRow("top") << TabAlign::Top;
     QTest::newRow("left") << TabAlign::Left;
@@ -272,7 +275,7 @@ void TestTabLayout::separatorsCentredBetweenButtons_data() {
 }
 
 // The etched separators stood a pixel closer to the button after them.
-void TestTabLayout::separatorsCentredBetweenButtons() {
+void tst_TabLayout::separatorsCentredBetweenButtons() {
     QFETCH(TabAlign, align);
     TabLayoutInput input = tabsOnEdge(align, 400, 4);
     input.style.buttons = true;
@@ -292,5 +295,5 @@ void TestTabLayout::separatorsCentredBetweenButtons() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestTabLayout)
+QTEST_GUILESS_MAIN(tst_TabLayout)
 #include "tst_tab_layout.moc"

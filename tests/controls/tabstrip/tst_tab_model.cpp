@@ -53,7 +53,7 @@ void run(TabModel& model, const QString& steps) {
 
 } // namespace
 
-class TestTabModel : public QObject {
+class tst_TabModel : public QObject {
     Q_OBJECT
 private slots:
     void selection_data();
@@ -67,7 +67,7 @@ private slots:
     void manyEditsMatchAPlainList();
 };
 
-void TestTabModel::selection_data() {
+void tst_TabModel::selection_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("expected");
     QTest::newRow("the first tab added is selected") << "+A +B"
@@ -92,7 +92,7 @@ void TestTabModel::selection_data() {
                                             << "*  A";
 }
 
-void TestTabModel::selection() {
+void tst_TabModel::selection() {
     QFETCH(QString, steps);
     QFETCH(QString, expected);
     TabModel model;
@@ -102,7 +102,7 @@ void TestTabModel::selection() {
 }
 
 // Tabs A, B, "2", "b c" and one without a key: what each name finds.
-void TestTabModel::names_data() {
+void tst_TabModel::names_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index"); // -1: fails
     QTest::addColumn<QString>("error");
@@ -124,7 +124,7 @@ void TestTabModel::names_data() {
     QTest::newRow("blanks") << "   " << -1 << "No tab has the key \"   \"";
 }
 
-void TestTabModel::names() {
+void tst_TabModel::names() {
     QFETCH(QString, name);
     QFETCH(int, index);
     QFETCH(QString, error);
@@ -143,7 +143,7 @@ void TestTabModel::names() {
     QVERIFY2(error.isEmpty() ? message.isEmpty() : message.contains(error), qPrintable(message));
 }
 
-void TestTabModel::failuresChangeNothing_data() {
+void tst_TabModel::failuresChangeNothing_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("error");
     QTest::newRow("a key in use") << "+B"
@@ -156,7 +156,7 @@ void TestTabModel::failuresChangeNothing_data() {
                                           << "position 0 is out of range";
 }
 
-void TestTabModel::failuresChangeNothing() {
+void tst_TabModel::failuresChangeNothing() {
     QFETCH(QString, step);
     QFETCH(QString, error);
     TabModel model;
@@ -173,7 +173,7 @@ void TestTabModel::failuresChangeNothing() {
 
 // Place markers in a key are the user's text: a message built with chained arg()
 // once read "The key "1" is already used by tab %2" for the key "%1".
-void TestTabModel::messagesQuoteKeysAsGiven_data() {
+void tst_TabModel::messagesQuoteKeysAsGiven_data() {
     QTest::addColumn<QString>("key");
     QTest::newRow("first marker") << "%1";
     QTest::newRow("two markers") << "%2 %1";
@@ -181,7 +181,7 @@ void TestTabModel::messagesQuoteKeysAsGiven_data() {
     QTest::newRow("lone percent") << "100%";
 }
 
-void TestTabModel::messagesQuoteKeysAsGiven() {
+void tst_TabModel::messagesQuoteKeysAsGiven() {
     QFETCH(QString, key);
     TabModel model;
     model.insert(tab(QStringLiteral("A")), std::nullopt);
@@ -205,7 +205,7 @@ void TestTabModel::messagesQuoteKeysAsGiven() {
 
 // The tree against a plain list doing the same edits: order, ids, keys, selection,
 // and the running sums of the lengths.
-void TestTabModel::manyEditsMatchAPlainList() {
+void tst_TabModel::manyEditsMatchAPlainList() {
     struct Entry {
         QString key;
         int length = 0;
@@ -282,5 +282,5 @@ void TestTabModel::manyEditsMatchAPlainList() {
     QCOMPARE(model.lengths().size(), std::size_t(model.count()));
 }
 
-QTEST_GUILESS_MAIN(TestTabModel)
+QTEST_GUILESS_MAIN(tst_TabModel)
 #include "tst_tab_model.moc"

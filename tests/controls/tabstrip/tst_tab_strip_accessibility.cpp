@@ -11,7 +11,7 @@
 using namespace controls;
 namespace M = TabStripMember;
 
-class TestTabStripAccessibility : public QObject {
+class tst_TabStripAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -29,7 +29,7 @@ private:
     std::unique_ptr<TabStripFixture> f;
 };
 
-void TestTabStripAccessibility::init() {
+void tst_TabStripAccessibility::init() {
     f = std::make_unique<TabStripFixture>();
     f->attachImages();
     f->addTesterTabs();
@@ -37,11 +37,11 @@ void TestTabStripAccessibility::init() {
     QVERIFY(QTest::qWaitForWindowExposed(&f->window));
 }
 
-void TestTabStripAccessibility::cleanup() {
+void tst_TabStripAccessibility::cleanup() {
     f.reset();
 }
 
-void TestTabStripAccessibility::tree() {
+void tst_TabStripAccessibility::tree() {
     QAccessibleInterface* strip = list();
     QVERIFY(strip);
     QCOMPARE(strip->role(), QAccessible::PageTabList);
@@ -63,7 +63,7 @@ void TestTabStripAccessibility::tree() {
     }
 }
 
-void TestTabStripAccessibility::states() {
+void tst_TabStripAccessibility::states() {
     f->strip().clickTab(1);
     QAccessibleInterface* strip = list();
     f->strip().clearFocus();
@@ -82,7 +82,7 @@ void TestTabStripAccessibility::states() {
     QCOMPARE(strip->focusChild(), strip->child(1));
 }
 
-void TestTabStripAccessibility::pressAction_data() {
+void tst_TabStripAccessibility::pressAction_data() {
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<int>("selected");
@@ -91,7 +91,7 @@ void TestTabStripAccessibility::pressAction_data() {
         << true << QStringList({"BeforeClick 4"}) << 1;
 }
 
-void TestTabStripAccessibility::pressAction() {
+void tst_TabStripAccessibility::pressAction() {
     QFETCH(bool, cancel);
     QFETCH(QStringList, events);
     QFETCH(int, selected);
@@ -108,7 +108,7 @@ void TestTabStripAccessibility::pressAction() {
     QCOMPARE(bool(list()->child(3)->state().selected), !cancel);
 }
 
-void TestTabStripAccessibility::removedTabsTurnInvalid() {
+void tst_TabStripAccessibility::removedTabsTurnInvalid() {
     QAccessibleInterface* general = list()->child(2);
     f->component->call(M::RemoveTab, {rt::Variant::text(QStringLiteral("GENERAL"))});
     QVERIFY(!general->isValid());
@@ -116,5 +116,5 @@ void TestTabStripAccessibility::removedTabsTurnInvalid() {
     QCOMPARE(list()->child(2)->text(QAccessible::Name), QStringLiteral("Docking"));
 }
 
-QTEST_MAIN(TestTabStripAccessibility)
+QTEST_MAIN(tst_TabStripAccessibility)
 #include "tst_tab_strip_accessibility.moc"

@@ -30,7 +30,7 @@ QString keysOf(rt::Component& strip) {
 
 } // namespace
 
-class TestTabStripComponent : public QObject {
+class tst_TabStripComponent : public QObject {
     Q_OBJECT
 private slots:
     void storedSettingsFaults_data();
@@ -52,33 +52,27 @@ private slots:
     void callsRaiseNoEvents();
 };
 
-void TestTabStripComponent::storedSettingsFaults_data() {
+void tst_TabStripComponent::storedSettingsFaults_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("drop");
     QTest::addColumn<rt::Variant>("value");
     QTest::addColumn<QString>("expected");
-    const auto missing = [](const char* key) {
-        QTest::newRow(qPrintable(QStringLiteral("missing %1").arg(QLatin1String(key))))
-            << QString::fromLatin1(key) << true << rt::Variant()
-            << QStringLiteral("\"%1\" is missing").arg(QLatin1String(key));
-    };
-    missing("_extentx");
-    missing("_extenty");
-    missing("font");
-    missing("hottrack");
-    QTest::newRow("extent as text") << "_extentx" << false << rt::Variant::text("10821")
-                                    << "\"_extentx\" must be VT_I4, not VT_BSTR";
-    QTest::newRow("extent as 16 bits")
-        << "_extenty" << false << rt::Variant::i2(100) << "\"_extenty\" must be VT_I4, not VT_I2";
-    QTest::newRow("negative extent")
-        << "_extentx" << false << rt::Variant::i4(-1) << "\"_extentx\" must not be negative";
-    QTest::newRow("font as text") << "font" << false << rt::Variant::text("Tahoma")
-                                  << "\"font\" must be VT_DISPATCH, not VT_BSTR";
-    QTest::newRow("hottrack as number")
-        << "hottrack" << false << rt::Variant::i4(1) << "\"hottrack\" must be VT_BOOL, not VT_I4";
+    using rt::Variant;
+    // clang-format off
+    //                                      key           drop     value                      expected
+    QTest::newRow("missing _extentx")    << "_extentx" << true  << Variant()               << "\"_extentx\" is missing";
+    QTest::newRow("missing _extenty")    << "_extenty" << true  << Variant()               << "\"_extenty\" is missing";
+    QTest::newRow("missing font")        << "font"     << true  << Variant()               << "\"font\" is missing";
+    QTest::newRow("missing hottrack")    << "hottrack" << true  << Variant()               << "\"hottrack\" is missing";
+    QTest::newRow("extent as text")      << "_extentx" << false << Variant::text("10821")  << "\"_extentx\" must be VT_I4, not VT_BSTR";
+    QTest::newRow("extent as 16 bits")   << "_extenty" << false << Variant::i2(100)        << "\"_extenty\" must be VT_I4, not VT_I2";
+    QTest::newRow("negative extent")     << "_extentx" << false << Variant::i4(-1)         << "\"_extentx\" must not be negative";
+    QTest::newRow("font as text")        << "font"     << false << Variant::text("Tahoma") << "\"font\" must be VT_DISPATCH, not VT_BSTR";
+    QTest::newRow("hottrack as number")  << "hottrack" << false << Variant::i4(1)          << "\"hottrack\" must be VT_BOOL, not VT_I4";
+    // clang-format on
 }
 
-void TestTabStripComponent::storedSettingsFaults() {
+void tst_TabStripComponent::storedSettingsFaults() {
     QFETCH(QString, key);
     QFETCH(bool, drop);
     QFETCH(rt::Variant, value);
@@ -99,7 +93,7 @@ void TestTabStripComponent::storedSettingsFaults() {
     QVERIFY2(parent.findChildren<QWidget*>().isEmpty(), "a refused strip leaves no widget behind");
 }
 
-void TestTabStripComponent::storedSettingsRestore() {
+void tst_TabStripComponent::storedSettingsRestore() {
     TabStripFixture f;
     QCOMPARE(f.strip().size(), QSize(409, 221));
     QCOMPARE(f.strip().parentWidget(), &f.window);
@@ -112,61 +106,46 @@ void TestTabStripComponent::storedSettingsRestore() {
 }
 
 // Three tabs A B C, then one more inserted before the tab that the name names.
-void TestTabStripComponent::addTabNames_data() {
+void tst_TabStripComponent::addTabNames_data() {
     QTest::addColumn<rt::Variant>("before");
-    QTest::addColumn<QString>("keys");  // after the insert, or empty when it fails
-    QTest::addColumn<QString>("error"); // part of the message
-    QTest::newRow("-1 as VT_I2 appends") << rt::Variant::i2(-1) << "A B 2 N"
-                                         << "";
-    QTest::newRow("-1 as VT_I4 appends") << rt::Variant::i4(-1) << "A B 2 N"
-                                         << "";
-    QTest::newRow("position as VT_I2") << rt::Variant::i2(1) << "N A B 2"
-                                       << "";
-    QTest::newRow("position as text") << rt::Variant::text("3") << "A B N 2"
-                                      << "";
-    QTest::newRow("digits name a position even when a key reads the same")
-        << rt::Variant::text("2") << "A N B 2"
-        << "";
-    QTest::newRow("leading zeros still digits") << rt::Variant::text("01") << "N A B 2"
-                                                << "";
-    QTest::newRow("key") << rt::Variant::text("B") << "A N B 2"
-                         << "";
-    QTest::newRow("key by reference is read through") << rt::Variant::text("byref:B") << "A N B 2"
-                                                      << "";
-    QTest::newRow("keys compare case") << rt::Variant::text("b") << ""
-                                       << "No tab has the key \"b\"";
-    QTest::newRow("keys compare blanks") << rt::Variant::text(" B") << ""
-                                         << "No tab has the key \" B\"";
-    QTest::newRow("-1 as text is a key") << rt::Variant::text("-1") << ""
-                                         << "No tab has the key \"-1\"";
-    QTest::newRow("position past the end")
-        << rt::Variant::text("4") << ""
-        << "position \"4\" is out of range: the strip has 3 tabs";
-    QTest::newRow("position 0") << rt::Variant::i4(0) << ""
-                                << "position 0 is out of range: the strip has 3 tabs";
-    QTest::newRow("huge digits") << rt::Variant::text("99999999999999999999") << ""
-                                 << "is out of range: the strip has 3 tabs";
-    QTest::newRow("empty name") << rt::Variant::text("") << ""
-                                << "empty name names no tab";
-    QTest::newRow("a Boolean is no name") << rt::Variant::boolean(true) << ""
-                                          << "must be -1, a 1-based position or a key, not VT_BOOL";
-    QTest::newRow("nothing is no name") << rt::Variant() << ""
-                                        << "not VT_EMPTY";
+    QTest::addColumn<bool>("byReference"); // `before` passed through a reference
+    QTest::addColumn<QString>("keys");     // after the insert, or empty when it fails
+    QTest::addColumn<QString>("error");    // part of the message
+    using rt::Variant;
+    // clang-format off
+    //                                                                         before                                   byref    keys         error
+    QTest::newRow("-1 as VT_I2 appends")                                    << Variant::i2(-1)                       << false << "A B 2 N" << "";
+    QTest::newRow("-1 as VT_I4 appends")                                    << Variant::i4(-1)                       << false << "A B 2 N" << "";
+    QTest::newRow("position as VT_I2")                                      << Variant::i2(1)                        << false << "N A B 2" << "";
+    QTest::newRow("position as text")                                       << Variant::text("3")                    << false << "A B N 2" << "";
+    QTest::newRow("digits name a position even when a key reads the same")  << Variant::text("2")                    << false << "A N B 2" << "";
+    QTest::newRow("leading zeros still digits")                             << Variant::text("01")                   << false << "N A B 2" << "";
+    QTest::newRow("key")                                                    << Variant::text("B")                    << false << "A N B 2" << "";
+    QTest::newRow("key by reference is read through")                       << Variant::text("B")                    << true  << "A N B 2" << "";
+    QTest::newRow("keys compare case")                                      << Variant::text("b")                    << false << ""        << "No tab has the key \"b\"";
+    QTest::newRow("keys compare blanks")                                    << Variant::text(" B")                   << false << ""        << "No tab has the key \" B\"";
+    QTest::newRow("-1 as text is a key")                                    << Variant::text("-1")                   << false << ""        << "No tab has the key \"-1\"";
+    QTest::newRow("position past the end")                                  << Variant::text("4")                    << false << ""        << "position \"4\" is out of range: the strip has 3 tabs";
+    QTest::newRow("position 0")                                             << Variant::i4(0)                        << false << ""        << "position 0 is out of range: the strip has 3 tabs";
+    QTest::newRow("huge digits")                                            << Variant::text("99999999999999999999") << false << ""        << "is out of range: the strip has 3 tabs";
+    QTest::newRow("empty name")                                             << Variant::text("")                     << false << ""        << "empty name names no tab";
+    QTest::newRow("a Boolean is no name")                                   << Variant::boolean(true)                << false << ""        << "must be -1, a 1-based position or a key, not VT_BOOL";
+    QTest::newRow("nothing is no name")                                     << Variant()                             << false << ""        << "not VT_EMPTY";
+    // clang-format on
 }
 
-void TestTabStripComponent::addTabNames() {
+void tst_TabStripComponent::addTabNames() {
     QFETCH(rt::Variant, before);
+    QFETCH(bool, byReference);
     QFETCH(QString, keys);
     QFETCH(QString, error);
     TabStripFixture f;
     f.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
     f.addTab(QStringLiteral("b"), 1, QStringLiteral("B"));
     f.addTab(QStringLiteral("two"), 2, QStringLiteral("2"));
-    rt::Variant target;
-    if (before.type() == rt::VarType::Text && before.toText().startsWith(QLatin1String("byref:"))) {
-        target = rt::Variant::text(before.toText().mid(6));
+    rt::Variant target = before;
+    if (byReference)
         before = rt::Variant::byRef(target);
-    }
     rt::Variant caption = rt::Variant::text(QStringLiteral("new"));
     rt::Variant key = rt::Variant::text(QStringLiteral("N"));
     const QString message = errorOf([&] {
@@ -187,38 +166,26 @@ void TestTabStripComponent::addTabNames() {
 }
 
 // Tabs A B C D with C selected; remove by name, then the keys and the selected key.
-void TestTabStripComponent::removeTabNames_data() {
+void tst_TabStripComponent::removeTabNames_data() {
     QTest::addColumn<rt::Variant>("name");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("error");
-    QTest::newRow("key before the selected") << rt::Variant::text("A") << "B C D"
-                                             << "C"
-                                             << "";
-    QTest::newRow("the selected goes to the next") << rt::Variant::text("C") << "A B D"
-                                                   << "D"
-                                                   << "";
-    QTest::newRow("position as text") << rt::Variant::text("4") << "A B C"
-                                      << "C"
-                                      << "";
-    QTest::newRow("position as VT_I4") << rt::Variant::i4(2) << "A C D"
-                                       << "C"
-                                       << "";
-    QTest::newRow("-1 names nothing to remove") << rt::Variant::i2(-1) << "A B C D"
-                                                << "C"
-                                                << "position -1 is out of range";
-    QTest::newRow("unknown key") << rt::Variant::text("Z") << "A B C D"
-                                 << "C"
-                                 << "RemoveTab: No tab has the key \"Z\"";
-    QTest::newRow("blanks alone are a key") << rt::Variant::text("  ") << "A B C D"
-                                            << "C"
-                                            << "No tab has the key \"  \"";
-    QTest::newRow("position out of range") << rt::Variant::text("5") << "A B C D"
-                                           << "C"
-                                           << "the strip has 4 tabs";
+    using rt::Variant;
+    // clang-format off
+    //                                                 name                   keys         selected error
+    QTest::newRow("key before the selected")        << Variant::text("A")  << "B C D"   << "C" << "";
+    QTest::newRow("the selected goes to the next")  << Variant::text("C")  << "A B D"   << "D" << "";
+    QTest::newRow("position as text")               << Variant::text("4")  << "A B C"   << "C" << "";
+    QTest::newRow("position as VT_I4")              << Variant::i4(2)      << "A C D"   << "C" << "";
+    QTest::newRow("-1 names nothing to remove")     << Variant::i2(-1)     << "A B C D" << "C" << "position -1 is out of range";
+    QTest::newRow("unknown key")                    << Variant::text("Z")  << "A B C D" << "C" << "RemoveTab: No tab has the key \"Z\"";
+    QTest::newRow("blanks alone are a key")         << Variant::text("  ") << "A B C D" << "C" << "No tab has the key \"  \"";
+    QTest::newRow("position out of range")          << Variant::text("5")  << "A B C D" << "C" << "the strip has 4 tabs";
+    // clang-format on
 }
 
-void TestTabStripComponent::removeTabNames() {
+void tst_TabStripComponent::removeTabNames() {
     QFETCH(rt::Variant, name);
     QFETCH(QString, keys);
     QFETCH(QString, selected);
@@ -234,42 +201,37 @@ void TestTabStripComponent::removeTabNames() {
     QCOMPARE(f.component->get(M::TabKey, {now}).toText(), selected);
 }
 
-void TestTabStripComponent::indexedReads_data() {
+void tst_TabStripComponent::indexedReads_data() {
     QTest::addColumn<int>("member");
     QTest::addColumn<rt::Variant>("index");
+    QTest::addColumn<bool>("byReference"); // the index passed through a reference
     QTest::addColumn<rt::Variant>("expected");
     QTest::addColumn<QString>("error");
-    QTest::newRow("TabText") << int(M::TabText) << rt::Variant::i4(2)
-                             << rt::Variant::text("Editor Format") << "";
-    QTest::newRow("TabKey by reference")
-        << int(M::TabKey) << rt::Variant::text("byref:2") << rt::Variant::text("FORMAT") << "";
-    QTest::newRow("TabIcon as VT_I2")
-        << int(M::TabIcon) << rt::Variant::i2(2) << rt::Variant::i4(1) << "";
-    QTest::newRow("TabItemData") << int(M::TabItemData) << rt::Variant::i4(1)
-                                 << rt::Variant::i4(1000) << "";
-    QTest::newRow("index past the end") << int(M::TabText) << rt::Variant::i4(3) << rt::Variant()
-                                        << "TabText: tab index 3 is out of range: the strip has "
-                                           "2 tabs";
-    QTest::newRow("index 0 with tabs") << int(M::TabKey) << rt::Variant::i4(0) << rt::Variant()
-                                       << "TabKey: tab index 0 is out of range";
-    QTest::newRow("index that is no number")
-        << int(M::TabIcon) << rt::Variant::text("x") << rt::Variant()
-        << "TabIcon: the tab index must be a whole number";
+    using rt::Variant;
+    // clang-format off
+    //                                          member                 index                 byref    expected                          error
+    QTest::newRow("TabText")                 << int(M::TabText)     << Variant::i4(2)     << false << Variant::text("Editor Format") << "";
+    QTest::newRow("TabKey by reference")     << int(M::TabKey)      << Variant::i4(2)     << true  << Variant::text("FORMAT")        << "";
+    QTest::newRow("TabIcon as VT_I2")        << int(M::TabIcon)     << Variant::i2(2)     << false << Variant::i4(1)                 << "";
+    QTest::newRow("TabItemData")             << int(M::TabItemData) << Variant::i4(1)     << false << Variant::i4(1000)              << "";
+    QTest::newRow("index past the end")      << int(M::TabText)     << Variant::i4(3)     << false << Variant()                      << "TabText: tab index 3 is out of range: the strip has 2 tabs";
+    QTest::newRow("index 0 with tabs")       << int(M::TabKey)      << Variant::i4(0)     << false << Variant()                      << "TabKey: tab index 0 is out of range";
+    QTest::newRow("index that is no number") << int(M::TabIcon)     << Variant::text("x") << false << Variant()                      << "TabIcon: the tab index must be a whole number";
+    // clang-format on
 }
 
-void TestTabStripComponent::indexedReads() {
+void tst_TabStripComponent::indexedReads() {
     QFETCH(int, member);
     QFETCH(rt::Variant, index);
+    QFETCH(bool, byReference);
     QFETCH(rt::Variant, expected);
     QFETCH(QString, error);
     TabStripFixture f;
     f.addTab(QStringLiteral("Editor"), 0, QStringLiteral("EDITOR"), 1000);
     f.addTab(QStringLiteral("Editor Format"), 1, QStringLiteral("FORMAT"), 2000);
-    rt::Variant target;
-    if (index.type() == rt::VarType::Text && index.toText().startsWith(QLatin1String("byref:"))) {
-        target = rt::Variant::i4(index.toText().mid(6).toInt());
+    rt::Variant target = index;
+    if (byReference)
         index = rt::Variant::byRef(target);
-    }
     rt::Variant result;
     const QString message = errorOf([&] { result = f.component->get(member, {index}); });
     if (error.isEmpty()) {
@@ -280,7 +242,7 @@ void TestTabStripComponent::indexedReads() {
     }
 }
 
-void TestTabStripComponent::emptyStripReadsIndexZero() {
+void tst_TabStripComponent::emptyStripReadsIndexZero() {
     TabStripFixture f;
     QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(0));
     const rt::Variant zero = rt::Variant::i4(0);
@@ -297,26 +259,27 @@ void TestTabStripComponent::emptyStripReadsIndexZero() {
     QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(0));
 }
 
-void TestTabStripComponent::wrongCallsFail_data() {
+void tst_TabStripComponent::wrongCallsFail_data() {
     QTest::addColumn<int>("member");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("argumentCount");
     QTest::addColumn<QString>("error");
     const int get = int(rt::InvokeKind::PropertyGet), put = int(rt::InvokeKind::PropertyPut),
               call = int(rt::InvokeKind::Method);
-    QTest::newRow("unknown member") << 0x68030099 << get << 0 << "has no member with dispatch id";
-    QTest::newRow("TabCount written")
-        << int(M::TabCount) << put << 1 << "TabCount cannot be written";
-    QTest::newRow("AddTab with three")
-        << int(M::AddTab) << call << 3 << "AddTab: wrong number of arguments: 3 given, 4 to 5";
-    QTest::newRow("AddTab with six") << int(M::AddTab) << call << 6 << "6 given";
-    QTest::newRow("TabText without index") << int(M::TabText) << get << 0 << "0 given";
-    QTest::newRow("RemoveTab read") << int(M::RemoveTab) << get << 1 << "cannot be read";
-    QTest::newRow("Rebuild with an argument") << int(M::Rebuild) << call << 1 << "1 given";
-    QTest::newRow("MultiLine called") << int(M::MultiLine) << call << 0 << "cannot be called";
+    // clang-format off
+    //                                           member               kind    count error
+    QTest::newRow("unknown member")           << 0x68030099        << get  << 0 << "has no member with dispatch id";
+    QTest::newRow("TabCount written")         << int(M::TabCount)  << put  << 1 << "TabCount cannot be written";
+    QTest::newRow("AddTab with three")        << int(M::AddTab)    << call << 3 << "AddTab: wrong number of arguments: 3 given, 4 to 5";
+    QTest::newRow("AddTab with six")          << int(M::AddTab)    << call << 6 << "6 given";
+    QTest::newRow("TabText without index")    << int(M::TabText)   << get  << 0 << "0 given";
+    QTest::newRow("RemoveTab read")           << int(M::RemoveTab) << get  << 1 << "cannot be read";
+    QTest::newRow("Rebuild with an argument") << int(M::Rebuild)   << call << 1 << "1 given";
+    QTest::newRow("MultiLine called")         << int(M::MultiLine) << call << 0 << "cannot be called";
+    // clang-format on
 }
 
-void TestTabStripComponent::wrongCallsFail() {
+void tst_TabStripComponent::wrongCallsFail() {
     QFETCH(int, member);
     QFETCH(int, kind);
     QFETCH(int, argumentCount);
@@ -330,7 +293,7 @@ void TestTabStripComponent::wrongCallsFail() {
     QCOMPARE(keysOf(*f.component), QStringLiteral("K1 K2"));
 }
 
-void TestTabStripComponent::styleReadsBackAndShowsAtRebuild() {
+void tst_TabStripComponent::styleReadsBackAndShowsAtRebuild() {
     TabStripFixture f;
     f.addTabs(3);
     f.component->put(M::Buttons, rt::Variant::boolean(true));
@@ -350,7 +313,7 @@ void TestTabStripComponent::styleReadsBackAndShowsAtRebuild() {
 }
 
 // The client rectangle in the window's twips, read after each kind of change.
-void TestTabStripComponent::clientRectFollowsTheStrip() {
+void tst_TabStripComponent::clientRectFollowsTheStrip() {
     TabStripFixture f;
     const auto client = [&] {
         return QRect(f.component->get(M::ClientLeft).toInt32(),
@@ -386,7 +349,7 @@ void TestTabStripComponent::clientRectFollowsTheStrip() {
     QCOMPARE(client(), expected());
 }
 
-void TestTabStripComponent::callsRaiseNoEvents() {
+void tst_TabStripComponent::callsRaiseNoEvents() {
     TabStripFixture f;
     f.addTabs(4);
     f.component->call(M::RemoveTab, {rt::Variant::text(QStringLiteral("1"))});
@@ -395,5 +358,5 @@ void TestTabStripComponent::callsRaiseNoEvents() {
     QCOMPARE(f.sink.lines, QStringList());
 }
 
-QTEST_MAIN(TestTabStripComponent)
+QTEST_MAIN(tst_TabStripComponent)
 #include "tst_tab_strip_component.moc"

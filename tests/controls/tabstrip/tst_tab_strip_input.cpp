@@ -10,7 +10,16 @@
 using namespace controls;
 namespace M = TabStripMember;
 
-class TestTabStripInput : public QObject {
+namespace {
+
+// What a handler does when it calls back into the strip.
+enum class Reentry { Read, RemoveClicked, RemoveFirst, Clear };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reentry)
+
+class tst_TabStripInput : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -37,7 +46,7 @@ private:
     std::unique_ptr<TabStripFixture> f;
 };
 
-void TestTabStripInput::init() {
+void tst_TabStripInput::init() {
     f = std::make_unique<TabStripFixture>();
     f->attachImages();
     f->addTesterTabs();
@@ -45,11 +54,11 @@ void TestTabStripInput::init() {
     QVERIFY(QTest::qWaitForWindowExposed(&f->window));
 }
 
-void TestTabStripInput::cleanup() {
+void tst_TabStripInput::cleanup() {
     f.reset();
 }
 
-void TestTabStripInput::leftClick() {
+void tst_TabStripInput::leftClick() {
     QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(2));
     QCOMPARE(f->sink.lines, QStringList({"BeforeClick 3", "TabClick 3"}));
     QCOMPARE(f->sink.lastCancelType, QStringLiteral("VT_BYREF|VT_BOOL"));
@@ -64,7 +73,7 @@ void TestTabStripInput::leftClick() {
     QCOMPARE(f->sink.lines.size(), 4);
 }
 
-void TestTabStripInput::cancelledClick() {
+void tst_TabStripInput::cancelledClick() {
     int selectedInHandler = -1;
     f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
         if (event != TabStripEvent::BeforeClick)
@@ -78,7 +87,7 @@ void TestTabStripInput::cancelledClick() {
     QCOMPARE(selected(), 1);
 }
 
-void TestTabStripInput::rightClick() {
+void tst_TabStripInput::rightClick() {
     QTest::mouseClick(&f->strip(), Qt::RightButton, {}, centreOf(3));
     QCOMPARE(f->sink.lines, QStringList({"TabRightClick"}));
     QCOMPARE(selected(), 1);
@@ -87,7 +96,7 @@ void TestTabStripInput::rightClick() {
     QCOMPARE(f->sink.lines.size(), 1);
 }
 
-void TestTabStripInput::keys_data() {
+void tst_TabStripInput::keys_data() {
     QTest::addColumn<int>("align");
     QTest::addColumn<int>("start"); // 1-based
     QTest::addColumn<int>("key");
@@ -95,22 +104,25 @@ void TestTabStripInput::keys_data() {
     QTest::addColumn<int>("expected"); // 0: no click at all
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier,
               ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    QTest::newRow("right moves on") << 0 << 2 << int(Qt::Key_Right) << none << 3;
-    QTest::newRow("left moves back") << 0 << 2 << int(Qt::Key_Left) << none << 1;
-    QTest::newRow("left at the first stays") << 0 << 1 << int(Qt::Key_Left) << none << 0;
-    QTest::newRow("right at the last stays") << 0 << 6 << int(Qt::Key_Right) << none << 0;
-    QTest::newRow("down on top does nothing") << 0 << 2 << int(Qt::Key_Down) << none << 0;
-    QTest::newRow("down on the left moves on") << 1 << 2 << int(Qt::Key_Down) << none << 3;
-    QTest::newRow("up on the right moves back") << 3 << 2 << int(Qt::Key_Up) << none << 1;
-    QTest::newRow("right on the left does nothing") << 1 << 2 << int(Qt::Key_Right) << none << 0;
-    QTest::newRow("home") << 2 << 4 << int(Qt::Key_Home) << none << 1;
-    QTest::newRow("end") << 0 << 2 << int(Qt::Key_End) << none << 6;
-    QTest::newRow("ctrl+tab") << 0 << 2 << int(Qt::Key_Tab) << ctrl << 3;
-    QTest::newRow("ctrl+tab wraps") << 0 << 6 << int(Qt::Key_Tab) << ctrl << 1;
-    QTest::newRow("ctrl+shift+tab wraps back") << 0 << 1 << int(Qt::Key_Backtab) << ctrlShift << 6;
+    // clang-format off
+    //                                                 align start key                   modifiers    expected
+    QTest::newRow("right moves on")                 << 0 << 2 << int(Qt::Key_Right)   << none      << 3;
+    QTest::newRow("left moves back")                << 0 << 2 << int(Qt::Key_Left)    << none      << 1;
+    QTest::newRow("left at the first stays")        << 0 << 1 << int(Qt::Key_Left)    << none      << 0;
+    QTest::newRow("right at the last stays")        << 0 << 6 << int(Qt::Key_Right)   << none      << 0;
+    QTest::newRow("down on top does nothing")       << 0 << 2 << int(Qt::Key_Down)    << none      << 0;
+    QTest::newRow("down on the left moves on")      << 1 << 2 << int(Qt::Key_Down)    << none      << 3;
+    QTest::newRow("up on the right moves back")     << 3 << 2 << int(Qt::Key_Up)      << none      << 1;
+    QTest::newRow("right on the left does nothing") << 1 << 2 << int(Qt::Key_Right)   << none      << 0;
+    QTest::newRow("home")                           << 2 << 4 << int(Qt::Key_Home)    << none      << 1;
+    QTest::newRow("end")                            << 0 << 2 << int(Qt::Key_End)     << none      << 6;
+    QTest::newRow("ctrl+tab")                       << 0 << 2 << int(Qt::Key_Tab)     << ctrl      << 3;
+    QTest::newRow("ctrl+tab wraps")                 << 0 << 6 << int(Qt::Key_Tab)     << ctrl      << 1;
+    QTest::newRow("ctrl+shift+tab wraps back")      << 0 << 1 << int(Qt::Key_Backtab) << ctrlShift << 6;
+    // clang-format on
 }
 
-void TestTabStripInput::keys() {
+void tst_TabStripInput::keys() {
     QFETCH(int, align);
     QFETCH(int, start);
     QFETCH(int, key);
@@ -131,7 +143,7 @@ void TestTabStripInput::keys() {
     QVERIFY2(f->strip().hasFocus(), "the keys keep the focus on the strip");
 }
 
-void TestTabStripInput::focusByClickAndTab() {
+void tst_TabStripInput::focusByClickAndTab() {
     auto* before = new QWidget(&f->window);
     before->setObjectName(QStringLiteral("before"));
     before->setFocusPolicy(Qt::StrongFocus);
@@ -148,7 +160,7 @@ void TestTabStripInput::focusByClickAndTab() {
         QCOMPARE(tab.focused, tab.index == 1);
 }
 
-void TestTabStripInput::hotTracking() {
+void tst_TabStripInput::hotTracking() {
     QTest::mouseMove(&f->window, QPoint(f->window.width() - 1, f->window.height() - 1));
     QTest::mouseMove(&f->strip(), centreOf(1));
     QCOMPARE(f->strip().hoveredTab(), std::optional<int>(1));
@@ -168,7 +180,7 @@ void TestTabStripInput::hotTracking() {
     QVERIFY(f->sink.lines.isEmpty());
 }
 
-void TestTabStripInput::wheelScrollsWithoutSelecting() {
+void tst_TabStripInput::wheelScrollsWithoutSelecting() {
     QVERIFY2(f->strip().tabLayout().scrolls(), "six tabs overflow the stored width");
     const QPoint at = centreOf(0);
     const auto wheel = [&](int delta) {
@@ -188,7 +200,7 @@ void TestTabStripInput::wheelScrollsWithoutSelecting() {
     QVERIFY(f->sink.lines.isEmpty());
 }
 
-void TestTabStripInput::arrowButtonsScroll() {
+void tst_TabStripInput::arrowButtonsScroll() {
     const TabLayout& layout = f->strip().tabLayout();
     QTest::mouseClick(&f->strip(), Qt::LeftButton, {},
                       layout.arrowRect(ScrollArrow::Forward).center());
@@ -204,7 +216,7 @@ void TestTabStripInput::arrowButtonsScroll() {
 }
 
 // Holding an arrow moved one tab only; the arrow at an end was drawn as if it could go on.
-void TestTabStripInput::heldArrowRepeatsToTheEnd() {
+void tst_TabStripInput::heldArrowRepeatsToTheEnd() {
     f->addTabs(12);
     const auto layout = [&]() -> const TabLayout& { return f->strip().tabLayout(); };
     QVERIFY(layout().scrolls());
@@ -234,7 +246,7 @@ void TestTabStripInput::heldArrowRepeatsToTheEnd() {
 
 // A click on an arrow logged "GotFocus": scrolling chooses nothing, so the focus stays
 // where it was, as with a tab bar's arrow buttons. A click on a tab still takes it.
-void TestTabStripInput::arrowClickLeavesTheFocus() {
+void tst_TabStripInput::arrowClickLeavesTheFocus() {
     auto* before = new QWidget(&f->window);
     before->setFocusPolicy(Qt::StrongFocus);
     before->show();
@@ -250,48 +262,52 @@ void TestTabStripInput::arrowClickLeavesTheFocus() {
 }
 
 // A handler that calls back into the strip sees a whole state.
-void TestTabStripInput::reentry_data() {
-    QTest::addColumn<QString>("action");
+void tst_TabStripInput::reentry_data() {
+    QTest::addColumn<Reentry>("handler");
+    QTest::addColumn<int>("during"); // the event it acts in
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("keys"); // after the click
     QTest::addColumn<int>("selected");
-    QTest::newRow("reading during TabClick")
-        << "read" << QStringList({"BeforeClick 3", "TabClick 3"})
-        << "EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED" << 3;
-    QTest::newRow("removing the clicked tab in BeforeClick stops the click")
-        << "remove clicked before" << QStringList({"BeforeClick 3"})
-        << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED" << 1;
-    QTest::newRow("removing an earlier tab in BeforeClick moves the click")
-        << "remove first before" << QStringList({"BeforeClick 3", "TabClick 2"})
-        << "FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED" << 2;
-    QTest::newRow("removing the clicked tab in TabClick")
-        << "remove clicked click" << QStringList({"BeforeClick 3", "TabClick 3"})
-        << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED" << 3;
-    QTest::newRow("clearing in TabClick")
-        << "clear click" << QStringList({"BeforeClick 3", "TabClick 3"}) << "" << 0;
+    const int before = TabStripEvent::BeforeClick, click = TabStripEvent::TabClick;
+    const QStringList both = {"BeforeClick 3", "TabClick 3"};
+    // clang-format off
+    //                                                                          handler                   during    events                                         keys                                                    selected
+    QTest::newRow("reading during TabClick")                                 << Reentry::Read          << click  << both                                        << "EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED" << 3;
+    QTest::newRow("removing the clicked tab in BeforeClick stops the click") << Reentry::RemoveClicked << before << QStringList{"BeforeClick 3"}                << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED"         << 1;
+    QTest::newRow("removing an earlier tab in BeforeClick moves the click")  << Reentry::RemoveFirst   << before << QStringList{"BeforeClick 3", "TabClick 2"}  << "FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED"        << 2;
+    QTest::newRow("removing the clicked tab in TabClick")                    << Reentry::RemoveClicked << click  << both                                        << "EDITOR FORMAT DOCKING ENVIRONMENT ADVANCED"         << 3;
+    QTest::newRow("clearing in TabClick")                                    << Reentry::Clear         << click  << both                                        << ""                                                   << 0;
+    // clang-format on
 }
 
-void TestTabStripInput::reentry() {
-    QFETCH(QString, action);
+void tst_TabStripInput::reentry() {
+    QFETCH(Reentry, handler);
+    QFETCH(int, during);
     QFETCH(QStringList, events);
     QFETCH(QString, keys);
     QFETCH(int, selected);
     QStringList seen;
     f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
         const rt::Variant tab = args.empty() ? rt::Variant() : args[0];
-        const bool inBefore = event == TabStripEvent::BeforeClick;
-        if (action == QLatin1String("read")) {
+        switch (handler) {
+        case Reentry::Read:
             // The event's tab answers every indexed read, and TabClick sees it selected.
             seen << f->component->get(M::TabText, {tab}).toText()
                  << f->component->get(M::TabKey, {tab}).toText()
                  << f->component->get(M::SelectedTab).toText();
-        } else if (action.endsWith(QLatin1String(inBefore ? "before" : "click"))) {
-            if (action.startsWith(QLatin1String("clear")))
+            break;
+        case Reentry::RemoveClicked:
+            if (event == during)
+                f->component->call(M::RemoveTab, {tab});
+            break;
+        case Reentry::RemoveFirst:
+            if (event == during)
+                f->component->call(M::RemoveTab, {rt::Variant::i4(1)});
+            break;
+        case Reentry::Clear:
+            if (event == during)
                 f->component->call(M::ClearTabs);
-            else
-                f->component->call(
-                    M::RemoveTab,
-                    {action.contains(QLatin1String("first")) ? rt::Variant::i4(1) : tab});
+            break;
         }
     };
     QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(2));
@@ -301,7 +317,7 @@ void TestTabStripInput::reentry() {
         now << f->component->get(M::TabKey, {rt::Variant::i4(i)}).toText();
     QCOMPARE(now.join(QLatin1Char(' ')), keys);
     QCOMPARE(this->selected(), selected);
-    if (action == QLatin1String("read"))
+    if (handler == Reentry::Read)
         QCOMPARE(seen, QStringList({"General", "GENERAL", "1", "General", "GENERAL", "3"}));
     // What the strip would draw now is the tabs it holds.
     for (const TabPaintItem& tab : f->strip().snapshot().tabs) {
@@ -312,5 +328,5 @@ void TestTabStripInput::reentry() {
     }
 }
 
-QTEST_MAIN(TestTabStripInput)
+QTEST_MAIN(tst_TabStripInput)
 #include "tst_tab_strip_input.moc"

@@ -88,7 +88,7 @@ void apply(TabStripFixture& f, Change change, bool stepwise) {
 
 } // namespace
 
-class TestTabStripMeasures : public QObject {
+class tst_TabStripMeasures : public QObject {
     Q_OBJECT
 private slots:
     void layoutFollowsChanges_data();
@@ -98,7 +98,7 @@ private slots:
     void onlyTheFontMeasuresAgain();
 };
 
-void TestTabStripMeasures::layoutFollowsChanges_data() {
+void tst_TabStripMeasures::layoutFollowsChanges_data() {
     QTest::addColumn<Change>("change");
     QTest::newRow("append") << Change::Append;
     QTest::newRow("insert first") << Change::InsertFirst;
@@ -108,7 +108,7 @@ void TestTabStripMeasures::layoutFollowsChanges_data() {
     QTest::newRow("strip font") << Change::StripFont;
 }
 
-void TestTabStripMeasures::layoutFollowsChanges() {
+void tst_TabStripMeasures::layoutFollowsChanges() {
     QFETCH(Change, change);
     TabStripFixture stepwise;
     apply(stepwise, change, true);
@@ -121,7 +121,7 @@ void TestTabStripMeasures::layoutFollowsChanges() {
     QCOMPARE(rectsOf(stepwise.strip()), rectsOf(fresh.strip()));
 }
 
-void TestTabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
+void tst_TabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
     QTest::addColumn<int>("align");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("multiLine");
@@ -135,7 +135,7 @@ void TestTabStripMeasures::labelsDrawAsMeasuredAfresh_data() {
     QTest::newRow("right") << 3 << QSize(221, 409) << true;
 }
 
-void TestTabStripMeasures::labelsDrawAsMeasuredAfresh() {
+void tst_TabStripMeasures::labelsDrawAsMeasuredAfresh() {
     QFETCH(int, align);
     QFETCH(QSize, size);
     QFETCH(bool, multiLine);
@@ -165,7 +165,7 @@ void TestTabStripMeasures::labelsDrawAsMeasuredAfresh() {
 
 // Changing any style once threw every caption's measure away, though a caption's
 // width depends on the font alone.
-void TestTabStripMeasures::onlyTheFontMeasuresAgain() {
+void tst_TabStripMeasures::onlyTheFontMeasuresAgain() {
     TabStripFixture f;
     f.attachImages();
     f.addTesterTabs();
@@ -192,5 +192,5 @@ void TestTabStripMeasures::onlyTheFontMeasuresAgain() {
     f.strip().setStyle(nullptr);
 }
 
-QTEST_MAIN(TestTabStripMeasures)
+QTEST_MAIN(tst_TabStripMeasures)
 #include "tst_tab_strip_measures.moc"

@@ -47,14 +47,14 @@ enum class Action {
 
 } // namespace
 
-class TestTabStripRepaint : public QObject {
+class tst_TabStripRepaint : public QObject {
     Q_OBJECT
 private slots:
     void repaintsWhatChanged_data();
     void repaintsWhatChanged();
 };
 
-void TestTabStripRepaint::repaintsWhatChanged_data() {
+void tst_TabStripRepaint::repaintsWhatChanged_data() {
     QTest::addColumn<Action>("action");
     QTest::newRow("hover moves to the next tab") << Action::HoverNext;
     QTest::newRow("hover leaves the tabs") << Action::HoverOff;
@@ -67,7 +67,7 @@ void TestTabStripRepaint::repaintsWhatChanged_data() {
     QTest::newRow("another tab selected") << Action::SelectTab;
 }
 
-void TestTabStripRepaint::repaintsWhatChanged() {
+void tst_TabStripRepaint::repaintsWhatChanged() {
     QFETCH(Action, action);
     TabStripFixture f;
     f.attachImages();
@@ -142,5 +142,5 @@ void TestTabStripRepaint::repaintsWhatChanged() {
             QStringLiteral("painted %1, expected %2").arg(text(recorder.painted), text(expected))));
 }
 
-QTEST_MAIN(TestTabStripRepaint)
+QTEST_MAIN(tst_TabStripRepaint)
 #include "tst_tab_strip_repaint.moc"
