@@ -152,6 +152,9 @@ public:
     void setListIndex(std::int16_t index);
 };
 
+class LineListView;
+
+// The event log's list box: lines are only ever added, at the end.
 class ListBox final : public Control {
 public:
     ListBox(Form& form, const ControlDescription& description, Control* container);
@@ -161,8 +164,7 @@ public:
     QString list(int index) const;
 
 private:
-    struct Model;
-    std::unique_ptr<Model> model_;
+    LineListView& view() const;
 };
 
 } // namespace rt

@@ -1,53 +1,31 @@
 #include "runtime/control.h"
 
 #include "hosting/runtime_error.h"
-#include "runtime/line_list_model.h"
-
-#include <QListView>
+#include "runtime/line_list_view.h"
 
 namespace rt {
 
-struct ListBox::Model {
-    LineListModel lines;
-};
-
-namespace {
-
-QListView* makeView(QWidget* parent) {
-    auto* view = new QListView(parent);
-    // Uniform rows let the view lay out millions of lines without asking each one.
-    view->setUniformItemSizes(true);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return view;
-}
-
-} // namespace
-
 ListBox::ListBox(Form& form, const ControlDescription& description, Control* container)
-    : Control(form, description, container, makeView(parentFor(form, container))),
-      model_(std::make_unique<Model>()) {
-    static_cast<QListView*>(widget())->setModel(&model_->lines);
-}
+    : Control(form, description, container, new LineListView(parentFor(form, container))) {}
 
-ListBox::~ListBox() {
-    // The view goes before the model it shows.
-    delete widget();
+ListBox::~ListBox() = default;
+
+LineListView& ListBox::view() const {
+    return *static_cast<LineListView*>(widget());
 }
 
 void ListBox::addItem(const QString& text) {
-    model_->lines.append(text);
+    view().appendLine(text);
 }
 
 int ListBox::listCount() const {
-    return model_->lines.count();
+    return view().count();
 }
 
 QString ListBox::list(int index) const {
     if (index < 0 || index >= listCount())
         throw RuntimeError(QStringLiteral("Invalid property array index"));
-    return model_->lines.line(index);
+    return view().line(index);
 }
 
 } // namespace rt

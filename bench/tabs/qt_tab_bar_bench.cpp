@@ -1,10 +1,10 @@
 #include "bench/support/fixture_cache.h"
+#include "bench/support/quick_run.h"
+#include "bench/tabs/qt_page_frame.h"
 #include "bench/tabs/tab_cases.h"
 
 #include <QIcon>
 #include <QPixmap>
-#include <QStyleOptionTabWidgetFrame>
-#include <QStylePainter>
 #include <QTabBar>
 
 namespace bench {
@@ -23,26 +23,6 @@ QTabBar::Shape shapeFor(Edge edge) {
     }
     return QTabBar::RoundedNorth;
 }
-
-// The page frame beside Qt's bar, drawn as a tab widget draws it. Our strip paints its
-// page frame too, so the two sides of a paint figure do the same work.
-class PageFrame final : public QWidget {
-public:
-    PageFrame(QTabBar::Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionTabWidgetFrame option;
-        option.initFrom(this);
-        option.shape = shape_;
-        option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-        painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
-    }
-
-private:
-    QTabBar::Shape shape_;
-};
 
 // Qt's bar with the same tabs, scroll buttons on, shown at the strip's size, with the
 // page frame in the rest of that size.
@@ -134,6 +114,8 @@ const bool registered = [] {
         auto* paint = benchmark::RegisterBenchmark(("LayoutPaint/Qt/" + suffix).c_str(),
                                                    layoutAndPaint, edge);
         for (int count : tabCounts) {
+            if (quickRun() && count > QuickTabCount)
+                continue;
             layout->Arg(count);
             paint->Arg(count);
         }

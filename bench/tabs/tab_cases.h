@@ -27,6 +27,8 @@ const std::vector<QImage>& tabIcons(); // 16 x 16
 QSize stripSize(Edge edge, bool nudged);
 
 inline constexpr int tabCounts[] = {6, 100, 1000, 10000};
+// The largest count of a quick run.
+inline constexpr int QuickTabCount = 1000;
 inline constexpr Edge edges[] = {Edge::Top, Edge::Left, Edge::Bottom, Edge::Right};
 
 } // namespace bench

@@ -1,8 +1,10 @@
 #include "bench/support/fixture_cache.h"
+#include "bench/support/quick_run.h"
+#include "bench/tabs/shown_strips.h"
 #include "bench/tabs/tab_cases.h"
 
 #include "controls/tabstrip/tab_layout.h"
-#include "controls/tabstrip/tab_strip_widget.h"
+#include "controls/tabstrip/tab_model.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -45,33 +47,59 @@ void layoutGrowth(benchmark::State& state, bool multiLine) {
                                                        benchmark::Counter::kInvert);
 }
 
-// Adding N tabs one at a time, as AddTab does: the model insert and the strip's
-// tabsChanged after each. Linear per tab means quadratic in total.
-void addTabsGrowth(benchmark::State& state) {
+// The model alone, keyed tabs inserted one by one at the end: no widget, no layout,
+// no paint. Not what AddTab costs a user; see AddTabOneByOne for that.
+void modelInsertGrowth(benchmark::State& state) {
     const int count = int(state.range(0));
     for (auto _ : state) {
-        state.PauseTiming();
-        auto model = std::make_unique<controls::TabModel>();
-        auto strip = std::make_unique<controls::TabStripWidget>(*model, nullptr);
-        strip->resize(stripSize(Edge::Top, false));
-        strip->setImageSource([](int index) { return tabIcons()[std::size_t(index)]; });
-        state.ResumeTiming();
+        controls::TabModel model;
         for (int i = 0; i < count; ++i) {
             controls::Tab tab;
             tab.caption = tabCaption(i);
             tab.imageIndex = tabImageIndex(i);
-            model->insert(std::move(tab), std::nullopt);
-            strip->tabsChanged();
+            tab.key = QStringLiteral("K") + QString::number(i);
+            model.insert(std::move(tab), std::nullopt);
+        }
+        benchmark::DoNotOptimize(model.count());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// AddTab as a user meets it: keyed tabs through dispatch on a shown strip, each add
+// followed by the event loop's turn that lays the strip out and paints it.
+void addTabOneByOne(benchmark::State& state) {
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto strip = std::make_unique<ShownStrip>(0);
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) {
+            strip->addTab();
+            turnEventLoop();
         }
         state.PauseTiming();
         strip.reset();
-        model.reset();
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
-    state.counters["per_tab"] =
-        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+}
+
+// N keyed AddTab calls in one go on a shown strip, as a handler that adds many tabs
+// makes them, and the one turn of the event loop that shows the result.
+void addTabBuild(benchmark::State& state) {
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto strip = std::make_unique<ShownStrip>(0);
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i)
+            strip->addTab();
+        turnEventLoop();
+        state.PauseTiming();
+        strip.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
 }
 
 const bool registered = [] {
@@ -80,13 +108,25 @@ const bool registered = [] {
                                                : "Growth/TabLayout/single",
                                      layoutGrowth, multiLine)
             ->RangeMultiplier(10)
-            ->Range(10, 100000)
+            ->Range(10, quickRun() ? 1000 : 100000)
             ->Unit(benchmark::kMicrosecond)
             ->Complexity();
     }
-    benchmark::RegisterBenchmark("Growth/AddTabOneByOne", addTabsGrowth)
-        ->RangeMultiplier(4)
-        ->Range(16, 1024)
+    const int largest = quickRun() ? 1000 : 100000;
+    benchmark::RegisterBenchmark("Growth/ModelInsertOneByOne", modelInsertGrowth)
+        ->RangeMultiplier(10)
+        ->Range(10, largest)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity();
+    benchmark::RegisterBenchmark("Growth/AddTabOneByOne", addTabOneByOne)
+        ->RangeMultiplier(10)
+        ->Range(10, quickRun() ? 100 : 10000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity();
+    benchmark::RegisterBenchmark("Growth/AddTabBuild", addTabBuild)
+        ->RangeMultiplier(10)
+        ->Range(10, largest)
         ->Unit(benchmark::kMillisecond)
         ->Complexity();
     return true;

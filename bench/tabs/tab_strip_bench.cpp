@@ -1,4 +1,5 @@
 #include "bench/support/fixture_cache.h"
+#include "bench/support/quick_run.h"
 #include "bench/tabs/tab_cases.h"
 
 #include "controls/tabstrip/tab_strip_widget.h"
@@ -101,6 +102,8 @@ const bool registered = [] {
             auto* paint = benchmark::RegisterBenchmark(("LayoutPaint/Ours/" + suffix).c_str(),
                                                        layoutAndPaint, edge, multiLine);
             for (int count : tabCounts) {
+                if (quickRun() && count > QuickTabCount)
+                    continue;
                 layout->Arg(count);
                 paint->Arg(count);
             }

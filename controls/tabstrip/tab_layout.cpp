@@ -1,7 +1,10 @@
 #include "tabstrip/tab_layout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
+#include <stdexcept>
 
 namespace controls {
 
@@ -14,30 +17,53 @@ int across(QSize size, TabAlign align) {
     return isVertical(align) ? size.width() : size.height();
 }
 
+// A place far out of view stays far out of view, without leaving the range of a QRect.
+int clampedCoordinate(std::int64_t value) {
+    constexpr std::int64_t limit = std::numeric_limits<int>::max() / 4;
+    return static_cast<int>(std::clamp(value, -limit, limit));
+}
+
 QRect nonNegative(const QRect& rect) {
     return QRect(rect.topLeft(), QSize(std::max(rect.width(), 0), std::max(rect.height(), 0)));
 }
 
+// Lengths handed over as a plain list, summed once.
+class ListedLengths final : public TabLengths {
+public:
+    explicit ListedLengths(const std::vector<int>& lengths) : lengths_(lengths) {
+        before_.reserve(lengths_.size() + 1);
+        std::int64_t sum = 0;
+        for (int& length : lengths_) {
+            length = std::max(length, 0);
+            before_.push_back(sum);
+            sum += length;
+        }
+        before_.push_back(sum);
+    }
+    int count() const override { return static_cast<int>(lengths_.size()); }
+    int length(int tab) const override { return lengths_[std::size_t(tab)]; }
+    std::int64_t before(int tab) const override { return before_[std::size_t(tab)]; }
+    std::vector<int> all() const override { return lengths_; }
+
+private:
+    std::vector<int> lengths_;
+    std::vector<std::int64_t> before_;
+};
+
 } // namespace
 
 TabLayout::TabLayout(const TabLayoutInput& input)
-    : align_(input.style.align), thickness_(across(input.stripSize, input.style.align)),
-      buttons_(input.style.buttons),
+    : lengths_(input.lengths ? input.lengths : std::make_shared<ListedLengths>(input.tabLengths)),
+      count_(lengths_->count()), rowThickness_(input.rowThickness),
+      stripMargin_(input.metrics.stripMargin), align_(input.style.align),
+      thickness_(across(input.stripSize, input.style.align)), buttons_(input.style.buttons),
       spacing_(input.style.buttons ? input.metrics.buttonSpacing : 0) {
-    const int count = static_cast<int>(input.tabLengths.size());
-    tabs_.resize(std::size_t(count));
-    lengths_.assign(input.tabLengths.begin(), input.tabLengths.end());
-    for (int& length : lengths_)
-        length = std::max(length, 0);
-    naturalOffsets_.resize(std::size_t(count));
-    int offset = 0;
-    for (int i = 0; i < count; ++i) {
-        naturalOffsets_[std::size_t(i)] = offset;
-        offset += lengths_[std::size_t(i)] + spacing_;
-    }
+    // Offsets along a row are sums over every tab: 64 bits hold any count of tabs of any
+    // int length, where an int overflowed at a few thousand tabs of very long captions.
+    const std::int64_t natural =
+        count_ == 0 ? 0 : lengths_->before(count_) + std::int64_t(spacing_) * (count_ - 1);
     const int length = along(input.stripSize, align_);
     const int available = length - 2 * input.metrics.stripMargin;
-    const int natural = count == 0 ? 0 : offset - spacing_;
     if (input.style.multiLine || natural <= available)
         layRows(input, available);
     else
@@ -50,11 +76,13 @@ TabLayout::TabLayout(const TabLayoutInput& input)
 void TabLayout::layRows(const TabLayoutInput& input, int available) {
     const int count = tabCount();
     const int room = std::max(available, 0);
+    std::vector<int> lengths = lengths_->all();
+    tabs_.resize(std::size_t(count));
     rowStart_ = {0};
     int used = 0;
     for (int i = 0; i < count; ++i) {
-        int& length = lengths_[std::size_t(i)];
-        length = std::min(length, room);
+        int& length = lengths[std::size_t(i)];
+        length = std::min(std::max(length, 0), room);
         const bool rowEmpty = rowStart_.back() == i;
         if (!rowEmpty && input.style.multiLine && used + spacing_ + length > room) {
             rowStart_.push_back(i);
@@ -71,14 +99,14 @@ void TabLayout::layRows(const TabLayoutInput& input, int available) {
         int extra = 0;
         if (rowCount_ > 1 && inRow > 0) {
             const int rowLength =
-                std::accumulate(lengths_.begin() + first, lengths_.begin() + end, 0) +
+                std::accumulate(lengths.begin() + first, lengths.begin() + end, 0) +
                 spacing_ * (inRow - 1);
             extra = std::max(room - rowLength, 0);
         }
         int x = input.metrics.stripMargin;
         for (int i = first; i < end; ++i) {
             const int share = inRow > 0 ? extra / inRow + (i - first < extra % inRow ? 1 : 0) : 0;
-            const int tabLength = lengths_[std::size_t(i)] + share;
+            const int tabLength = lengths[std::size_t(i)] + share;
             tabs_[std::size_t(i)].rect = QRect(x, 0, tabLength, input.rowThickness);
             x += tabLength + spacing_;
         }
@@ -87,7 +115,8 @@ void TabLayout::layRows(const TabLayoutInput& input, int available) {
 }
 
 // One row longer than the strip: the tabs move under a pair of arrow buttons at the
-// far end, whole tabs at a time.
+// far end, whole tabs at a time. Only the tabs in view are placed; the walks below go
+// over as many tabs as fit in the view, never over the whole row.
 void TabLayout::layScrollingRow(const TabLayoutInput& input) {
     const int count = tabCount();
     const TabMetrics& m = input.metrics;
@@ -96,21 +125,24 @@ void TabLayout::layScrollingRow(const TabLayoutInput& input) {
     rowStart_ = {0};
     rowCount_ = 1;
     visibleLength_ = std::max(length - m.stripMargin - 2 * m.arrowLength, 0);
-    for (int& tabLength : lengths_)
-        tabLength = std::min(tabLength, visibleLength_);
-    int tail = 0;
+    std::int64_t tail = 0;
     maxFirstVisible_ = count - 1;
     for (int i = count - 1; i >= 0; --i) {
-        tail += lengths_[std::size_t(i)] + (i == count - 1 ? 0 : spacing_);
+        tail += std::int64_t(lengths_->length(i)) + (i == count - 1 ? 0 : spacing_);
         if (tail > visibleLength_)
             break;
         maxFirstVisible_ = i;
     }
     firstVisible_ = std::clamp(input.firstVisible, 0, std::max(maxFirstVisible_, 0));
-    const int shift = naturalOffsets_.empty() ? 0 : naturalOffsets_[std::size_t(firstVisible_)];
-    for (int i = 0; i < count; ++i)
-        tabs_[std::size_t(i)].rect = QRect(m.stripMargin + naturalOffsets_[std::size_t(i)] - shift,
-                                           0, lengths_[std::size_t(i)], input.rowThickness);
+    shift_ = naturalOffset(firstVisible_);
+    laidFirst_ = firstVisible_;
+    const std::int64_t viewEnd = m.stripMargin + visibleLength_;
+    for (int i = laidFirst_; i < count; ++i) {
+        const QRect rect = scrolledRect(i);
+        if (i > firstVisible_ && rect.left() >= viewEnd)
+            break;
+        tabs_.push_back({rect, 0});
+    }
     // The tab before the first one in view ended in a sliver of two pixels at the
     // start edge: the margin shows no tab at all.
     tabArea_ = QRect(m.stripMargin, 0, visibleLength_, 0);
@@ -118,12 +150,22 @@ void TabLayout::layScrollingRow(const TabLayoutInput& input) {
     forwardArrow_ = QRect(length - m.arrowLength, 0, m.arrowLength, input.rowThickness);
 }
 
+std::int64_t TabLayout::naturalOffset(int tab) const {
+    return lengths_->before(tab) + std::int64_t(spacing_) * tab;
+}
+
+// A tab of the scrolling row in canonical form; one longer than the view is cut to it.
+QRect TabLayout::scrolledRect(int tab) const {
+    return QRect(clampedCoordinate(stripMargin_ + naturalOffset(tab) - shift_), 0,
+                 std::min(lengths_->length(tab), visibleLength_), rowThickness_);
+}
+
 // Stacks the rows out from the client area and turns everything to the strip's edge.
 void TabLayout::placeRows(const TabLayoutInput& input) {
     const TabMetrics& m = input.metrics;
     const int rowThickness = input.rowThickness;
     const int length = along(input.stripSize, align_);
-    if (input.selected && *input.selected >= 0 && *input.selected < tabCount())
+    if (!scrolls_ && input.selected && *input.selected >= 0 && *input.selected < tabCount())
         selectedRow_ = rowOf(*input.selected);
     const int band = rowCount_ * rowThickness + (rowCount_ - 1) * spacing_;
     for (auto& place : tabs_) {
@@ -131,7 +173,7 @@ void TabLayout::placeRows(const TabLayoutInput& input) {
         place.rect.moveTop(band - (slot + 1) * rowThickness - slot * spacing_);
     }
     if (input.style.drawsSeparators()) {
-        for (int i = 0; i + 1 < tabCount(); ++i) {
+        for (int i = 0; i + 1 < laidCount(); ++i) {
             if (tabs_[std::size_t(i)].row != tabs_[std::size_t(i) + 1].row)
                 continue;
             const QRect& r = tabs_[std::size_t(i)].rect;
@@ -152,12 +194,14 @@ void TabLayout::placeRows(const TabLayoutInput& input) {
     } else {
         const QRect page = nonNegative(QRect(0, band, length, thickness_ - band));
         pageRect_ = mapped(page);
+        pageJoin_ = mapped(QRect(0, band, length, std::min(m.pageFrame, page.height())));
         clientRect_ = mapped(
             nonNegative(page.adjusted(m.pageFrame, m.pageFrame, -m.pageFrame, -m.pageFrame)));
     }
     for (auto& place : tabs_)
         place.rect = mapped(place.rect);
     tabArea_ = mapped(tabArea_);
+    band_ = mapped(QRect(0, 0, length, band));
     if (scrolls_) {
         // The arrows sit in the outermost part of the band, the row's own place.
         backArrow_ = mapped(backArrow_.translated(0, band - rowThickness));
@@ -173,9 +217,24 @@ int TabLayout::slotOfRow(int row) const {
     return (row - selectedRow_ + rowCount_) % rowCount_;
 }
 
+int TabLayout::rowOf(int tab) const {
+    if (tab < 0 || tab >= tabCount())
+        throw std::out_of_range("tab index out of range");
+    return scrolls_ ? 0 : tabs_[std::size_t(tab)].row;
+}
+
+QRect TabLayout::tabRect(int tab) const {
+    if (tab < 0 || tab >= tabCount())
+        throw std::out_of_range("tab index out of range");
+    const int laid = tab - laidFirst_;
+    if (laid >= 0 && laid < laidCount())
+        return tabs_[std::size_t(laid)].rect;
+    return mapped(scrolledRect(tab));
+}
+
 TabRowPosition TabLayout::positionInRow(int tab) const {
     const int row = rowOf(tab);
-    const bool first = tab == rowStart_[std::size_t(row)];
+    const bool first = tab == rowStart_[std::size_t(row)] || (scrolls_ && tab == 0);
     const bool last = tab + 1 == tabCount() || rowOf(tab + 1) != row;
     if (first && last)
         return TabRowPosition::Only;
@@ -199,18 +258,24 @@ int TabLayout::firstVisibleShowing(int tab) const {
         return 0;
     if (tab <= firstVisible_)
         return tab;
-    const auto offset = [&](int i) { return naturalOffsets_[std::size_t(i)]; };
-    const int end = offset(tab) + lengths_[std::size_t(tab)];
-    int first = firstVisible_;
-    while (first < tab && end - offset(first) > visibleLength_)
-        ++first;
+    // Back from the tab for as long as it still ends in view: as many steps as fit.
+    const std::int64_t end = naturalOffset(tab) + lengths_->length(tab);
+    int first = tab;
+    std::int64_t start = naturalOffset(tab);
+    while (first > firstVisible_) {
+        const std::int64_t earlier = start - lengths_->length(first - 1) - spacing_;
+        if (end - earlier > visibleLength_)
+            break;
+        start = earlier;
+        --first;
+    }
     return std::min(first, maxFirstVisible_);
 }
 
 std::optional<int> TabLayout::tabAt(QPoint point) const {
-    for (int i = 0; i < tabCount(); ++i)
-        if (visibleTabRect(i).contains(point))
-            return i;
+    for (int i = 0; i < laidCount(); ++i)
+        if ((tabs_[std::size_t(i)].rect & tabArea_).contains(point))
+            return laidFirst_ + i;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tabstrip/tab_lengths.h"
 #include "tabstrip/tab_metrics.h"
 #include "tabstrip/tab_style.h"
 
@@ -7,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +23,9 @@ struct TabLayoutInput {
     TabMetrics metrics;
     QSize stripSize;
     std::vector<int> tabLengths; // natural lengths, label and padding
+    // When given, the lengths come from here instead, with their sums: a single row
+    // that scrolls then costs what its tabs in view cost, however many there are.
+    std::shared_ptr<const TabLengths> lengths;
     int rowThickness = 0;
     TabStyle style;
     std::optional<int> selected;
@@ -32,25 +38,35 @@ enum class ScrollArrow { Back, Forward };
 // The strip's geometry: rows, each tab's rectangle, the scroll arrows and the client
 // rectangle, in the strip's own pixels. Painting, hit testing, hot tracking and
 // accessibility all read it, so what is hit is what is drawn. No painting here.
+// A row that scrolls places only the tabs in view (laidTabs); the place of any other
+// tab is worked out from the running sums when asked for.
 class TabLayout {
 public:
     TabLayout() = default;
     explicit TabLayout(const TabLayoutInput& input);
 
-    int tabCount() const { return static_cast<int>(tabs_.size()); }
+    int tabCount() const { return count_; }
     int rowCount() const { return rowCount_; }
-    int rowOf(int tab) const { return tabs_.at(std::size_t(tab)).row; }
+    int rowOf(int tab) const;
     // Slot 0 is the row next to the client area, higher slots lie further out.
     int slotOfRow(int row) const;
     TabRowPosition positionInRow(int tab) const;
 
-    QRect tabRect(int tab) const { return tabs_.at(std::size_t(tab)).rect; }
+    QRect tabRect(int tab) const;
+    // The tabs that were placed, from laidFirst() on: every tab, or on a row that
+    // scrolls those in view and the one just before them.
+    int laidFirst() const { return laidFirst_; }
+    int laidCount() const { return static_cast<int>(tabs_.size()); }
     // The part of the tab that shows: empty when it is scrolled out of view.
     QRect visibleTabRect(int tab) const { return tabRect(tab) & tabArea_; }
     // Where tabs may show; painting clips to it.
     QRect tabArea() const { return tabArea_; }
+    // The tabs' whole band along the strip, the scroll arrows included.
+    QRect band() const { return band_; }
     // The frame that the tab look draws around the client area; empty for buttons.
     QRect pageRect() const { return pageRect_; }
+    // The page frame's edge along the tabs, where it opens under the selected tab.
+    QRect pageJoin() const { return pageJoin_; }
     QRect clientRect() const { return clientRect_; }
     // Between neighbouring buttons of a row, when the style asks for separators.
     const std::vector<QLine>& separators() const { return separators_; }
@@ -73,14 +89,21 @@ private:
     };
     void layRows(const TabLayoutInput& input, int available);
     void layScrollingRow(const TabLayoutInput& input);
+    // Where a tab starts in the unscrolled row, spacing included.
+    std::int64_t naturalOffset(int tab) const;
+    QRect scrolledRect(int tab) const;
     void placeRows(const TabLayoutInput& input);
     QRect mapped(const QRect& canonical) const;
     QLine mapped(const QLine& canonical) const;
 
-    std::vector<Place> tabs_;   // rect held in canonical (top) form until placeRows maps it
+    std::shared_ptr<const TabLengths> lengths_;
+    int count_ = 0;
+    std::vector<Place> tabs_; // from laidFirst_; canonical (top) form until placeRows maps it
+    int laidFirst_ = 0;
     std::vector<int> rowStart_; // the first tab of each row
-    std::vector<int> naturalOffsets_;
-    std::vector<int> lengths_;
+    int rowThickness_ = 0;
+    int stripMargin_ = 0;
+    std::int64_t shift_ = 0; // the natural offset of the first tab in view
     TabAlign align_ = TabAlign::Top;
     int thickness_ = 0;
     int rowCount_ = 1;
@@ -91,7 +114,7 @@ private:
     int maxFirstVisible_ = 0;
     int visibleLength_ = 0;
     int spacing_ = 0;
-    QRect tabArea_, pageRect_, clientRect_, backArrow_, forwardArrow_;
+    QRect tabArea_, band_, pageRect_, pageJoin_, clientRect_, backArrow_, forwardArrow_;
     std::vector<QLine> separators_;
 };
 

@@ -3,6 +3,8 @@
 #include "hosting/runtime_error.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace controls {
 
@@ -24,22 +26,117 @@ QString tabCountText(int count) {
     return QStringLiteral("%1 tabs").arg(count);
 }
 
+// The tree is a treap: ordered by position, heap-ordered by a random priority, which
+// keeps it balanced in expectation whatever the order of inserts and removes.
+namespace {
+
+using Node = TabModel::Node;
+
+int sizeOf(const Node* node) {
+    return node ? node->size : 0;
+}
+std::int64_t sumOf(const Node* node) {
+    return node ? node->sum : 0;
+}
+
+void update(Node* node) {
+    node->size = 1 + sizeOf(node->left) + sizeOf(node->right);
+    node->sum = node->length + sumOf(node->left) + sumOf(node->right);
+    if (node->left)
+        node->left->parent = node;
+    if (node->right)
+        node->right->parent = node;
+}
+
+Node* merge(Node* a, Node* b) {
+    if (!a)
+        return b;
+    if (!b)
+        return a;
+    if (a->priority > b->priority) {
+        a->right = merge(a->right, b);
+        update(a);
+        return a;
+    }
+    b->left = merge(a, b->left);
+    update(b);
+    return b;
+}
+
+// The first `count` tabs of `node` into `left`, the rest into `right`.
+void split(Node* node, int count, Node*& left, Node*& right) {
+    if (!node) {
+        left = right = nullptr;
+        return;
+    }
+    if (sizeOf(node->left) < count) {
+        split(node->right, count - sizeOf(node->left) - 1, node->right, right);
+        update(node);
+        left = node;
+    } else {
+        split(node->left, count, left, node->left);
+        update(node);
+        right = node;
+    }
+    if (left)
+        left->parent = nullptr;
+    if (right)
+        right->parent = nullptr;
+}
+
+} // namespace
+
+TabModel::TabModel() = default;
+TabModel::~TabModel() = default;
+
+int TabModel::count() const {
+    return sizeOf(root_);
+}
+
+const Tab& TabModel::at(int index) const {
+    if (index < 0 || index >= count())
+        throw std::out_of_range("tab index out of range");
+    return nodeAt(index)->tab;
+}
+
+TabModel::Node* TabModel::nodeAt(int index) const {
+    Node* node = root_;
+    while (node) {
+        const int left = sizeOf(node->left);
+        if (index < left) {
+            node = node->left;
+        } else if (index == left) {
+            return node;
+        } else {
+            index -= left + 1;
+            node = node->right;
+        }
+    }
+    return nullptr;
+}
+
+int TabModel::indexOf(const Node* node) const {
+    int index = sizeOf(node->left);
+    for (; node->parent; node = node->parent)
+        if (node->parent->right == node)
+            index += sizeOf(node->parent->left) + 1;
+    return index;
+}
+
 std::optional<int> TabModel::indexOfKey(const QString& key) const {
     if (key.isEmpty())
         return std::nullopt;
-    const auto found =
-        std::find_if(tabs_.begin(), tabs_.end(), [&](const Tab& tab) { return tab.key == key; });
-    if (found == tabs_.end())
+    const auto found = byKey_.constFind(key);
+    if (found == byKey_.cend())
         return std::nullopt;
-    return static_cast<int>(found - tabs_.begin());
+    return indexOf(found.value());
 }
 
 std::optional<int> TabModel::indexOfId(std::uint64_t id) const {
-    const auto found =
-        std::find_if(tabs_.begin(), tabs_.end(), [&](const Tab& tab) { return tab.id == id; });
-    if (found == tabs_.end())
+    const auto found = byId_.find(id);
+    if (found == byId_.end())
         return std::nullopt;
-    return static_cast<int>(found - tabs_.begin());
+    return indexOf(found->second.get());
 }
 
 int TabModel::indexOfName(const QString& name) const {
@@ -51,21 +148,20 @@ int TabModel::indexOfName(const QString& name) const {
         bool fits = false;
         const qint64 position = name.toLongLong(&fits);
         if (!fits || position < 1 || position > count())
-            throw rt::RuntimeError(QStringLiteral("Tab position \"%1\" is out of range: the "
-                                                  "strip has %2")
-                                       .arg(name, tabCountText(count())));
+            throw rt::RuntimeError(QStringLiteral("Tab position \"") + name +
+                                   QStringLiteral("\" is out of range: the strip has ") +
+                                   tabCountText(count()));
         return indexOfPosition(position);
     }
     if (const auto index = indexOfKey(name))
         return *index;
-    throw rt::RuntimeError(QStringLiteral("No tab has the key \"%1\"").arg(name));
+    throw rt::RuntimeError(QStringLiteral("No tab has the key \"") + name + QLatin1Char('"'));
 }
 
 int TabModel::indexOfPosition(std::int64_t position) const {
     if (position < 1 || position > count())
         throw rt::RuntimeError(QStringLiteral("Tab position %1 is out of range: the strip has %2")
-                                   .arg(position)
-                                   .arg(tabCountText(count())));
+                                   .arg(QString::number(position), tabCountText(count())));
     return static_cast<int>(position - 1);
 }
 
@@ -73,12 +169,29 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
     if (before)
         requireIndex(*before);
     if (const auto clash = indexOfKey(tab.key))
-        throw rt::RuntimeError(QStringLiteral("The key \"%1\" is already used by tab %2")
-                                   .arg(tab.key)
-                                   .arg(*clash + 1));
+        // Built by concatenation: a key such as "%1" must not be read as a place marker.
+        throw rt::RuntimeError(QStringLiteral("The key \"") + tab.key +
+                               QStringLiteral("\" is already used by tab ") +
+                               QString::number(*clash + 1));
     const int index = before.value_or(count());
-    tab.id = nextId_++;
-    tabs_.insert(tabs_.begin() + index, std::move(tab));
+    auto owned = std::make_unique<Node>();
+    Node* node = owned.get();
+    node->tab = std::move(tab);
+    node->tab.id = nextId_++;
+    // xorshift: any spread of priorities will do, and the same run builds the same tree.
+    nextPriority_ ^= nextPriority_ << 13;
+    nextPriority_ ^= nextPriority_ >> 17;
+    nextPriority_ ^= nextPriority_ << 5;
+    node->priority = nextPriority_;
+    byId_.emplace(node->tab.id, std::move(owned));
+    if (!node->tab.key.isEmpty())
+        byKey_.insert(node->tab.key, node);
+    unmeasured_.push_back(node->tab.id);
+    Node* left = nullptr;
+    Node* right = nullptr;
+    split(root_, index, left, right);
+    root_ = merge(merge(left, node), right);
+    root_->parent = nullptr;
     if (!selected_)
         selected_ = index;
     else if (index <= *selected_)
@@ -88,8 +201,18 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
 
 void TabModel::remove(int index) {
     requireIndex(index);
-    tabs_.erase(tabs_.begin() + index);
-    if (tabs_.empty()) {
+    Node* left = nullptr;
+    Node* middle = nullptr;
+    Node* right = nullptr;
+    split(root_, index, left, right);
+    split(right, 1, middle, right);
+    root_ = merge(left, right);
+    if (root_)
+        root_->parent = nullptr;
+    if (!middle->tab.key.isEmpty())
+        byKey_.remove(middle->tab.key);
+    byId_.erase(middle->tab.id);
+    if (!root_) {
         selected_.reset();
     } else if (index < *selected_) {
         --*selected_;
@@ -100,7 +223,10 @@ void TabModel::remove(int index) {
 }
 
 void TabModel::clear() {
-    tabs_.clear();
+    root_ = nullptr;
+    byKey_.clear();
+    byId_.clear();
+    unmeasured_.clear();
     selected_.reset();
 }
 
@@ -109,11 +235,71 @@ void TabModel::select(int index) {
     selected_ = index;
 }
 
+int TabModel::length(int index) const {
+    requireIndex(index);
+    return nodeAt(index)->length;
+}
+
+void TabModel::setLength(int index, int length) {
+    requireIndex(index);
+    Node* node = nodeAt(index);
+    node->length = length;
+    resum(node);
+}
+
+std::int64_t TabModel::lengthBefore(int index) const {
+    std::int64_t sum = 0;
+    Node* node = root_;
+    while (node && index > 0) {
+        const int left = sizeOf(node->left);
+        if (index <= left) {
+            node = node->left;
+        } else {
+            sum += sumOf(node->left) + node->length;
+            index -= left + 1;
+            node = node->right;
+        }
+    }
+    return sum;
+}
+
+std::vector<std::uint64_t> TabModel::takeUnmeasured() {
+    return std::exchange(unmeasured_, {});
+}
+
+std::vector<int> TabModel::lengths() const {
+    std::vector<int> all;
+    all.reserve(std::size_t(count()));
+    for (const Node* node : inOrder())
+        all.push_back(node->length);
+    return all;
+}
+
+void TabModel::resum(Node* node) {
+    for (; node; node = node->parent)
+        node->sum = node->length + sumOf(node->left) + sumOf(node->right);
+}
+
+std::vector<TabModel::Node*> TabModel::inOrder() const {
+    std::vector<Node*> nodes;
+    nodes.reserve(std::size_t(count()));
+    std::vector<Node*> stack;
+    Node* node = root_;
+    while (node || !stack.empty()) {
+        for (; node; node = node->left)
+            stack.push_back(node);
+        node = stack.back();
+        stack.pop_back();
+        nodes.push_back(node);
+        node = node->right;
+    }
+    return nodes;
+}
+
 void TabModel::requireIndex(int index) const {
     if (index < 0 || index >= count())
         throw rt::RuntimeError(QStringLiteral("Tab position %1 is out of range: the strip has %2")
-                                   .arg(index + 1)
-                                   .arg(tabCountText(count())));
+                                   .arg(QString::number(index + 1), tabCountText(count())));
 }
 
 } // namespace controls

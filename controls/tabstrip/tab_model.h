@@ -2,8 +2,13 @@
 
 #include "tabstrip/tab.h"
 
+#include <QHash>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace controls {
@@ -11,10 +16,20 @@ namespace controls {
 // The ordered tabs, their keys and the selection. Indexes here are 0-based; the
 // 1-based positions of the members are turned into them at the component's edge.
 // Every operation that fails throws rt::RuntimeError and changes nothing.
+//
+// The tabs lie in a balanced tree ordered by position, so that insert, remove, index
+// and key lookups cost O(log n) at any number of tabs. Each tab also carries a length
+// that the strip measures; the tree sums those lengths along the order, so the strip
+// finds where any tab of a long row starts without walking the tabs before it.
 class TabModel {
 public:
-    int count() const { return static_cast<int>(tabs_.size()); }
-    const Tab& at(int index) const { return tabs_.at(static_cast<std::size_t>(index)); }
+    TabModel();
+    ~TabModel();
+    TabModel(const TabModel&) = delete;
+    TabModel& operator=(const TabModel&) = delete;
+
+    int count() const;
+    const Tab& at(int index) const;
     std::optional<int> selected() const { return selected_; }
 
     std::optional<int> indexOfKey(const QString& key) const;
@@ -33,13 +48,74 @@ public:
     void clear();
     void select(int index);
 
-private:
-    void requireIndex(int index) const;
+    // The strip's measured length of a tab along the row; 0 until it is measured.
+    int length(int index) const;
+    void setLength(int index, int length);
+    // The sum of the lengths of the tabs before `index`; of all tabs at count().
+    std::int64_t lengthBefore(int index) const;
+    // Tabs added since the last call, by id, for the strip to measure. Ids of tabs
+    // removed meanwhile may be among them.
+    std::vector<std::uint64_t> takeUnmeasured();
+    // Every tab measured again, in order, in one pass.
+    template <typename Measure> void measureAll(Measure measure);
+    // Every length, in order.
+    std::vector<int> lengths() const;
 
-    std::vector<Tab> tabs_;
+    // One tab in the tree; only the model's own code looks inside.
+    struct Node;
+
+private:
+    Node* nodeAt(int index) const;
+    int indexOf(const Node* node) const;
+    void requireIndex(int index) const;
+    void resum(Node* node);
+    std::vector<Node*> inOrder() const;
+
+    Node* root_ = nullptr;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Node>> byId_;
+    QHash<QString, Node*> byKey_;
+    std::vector<std::uint64_t> unmeasured_;
     std::optional<int> selected_;
     std::uint64_t nextId_ = 1;
+    std::uint32_t nextPriority_ = 0x9e3779b9u;
 };
+
+struct TabModel::Node {
+    Tab tab;
+    int length = 0;
+    std::uint32_t priority = 0;
+    int size = 1;         // tabs in this subtree
+    std::int64_t sum = 0; // their lengths
+    Node* left = nullptr;
+    Node* right = nullptr;
+    Node* parent = nullptr;
+};
+
+template <typename Measure> void TabModel::measureAll(Measure measure) {
+    const std::vector<Node*> nodes = inOrder();
+    for (Node* node : nodes)
+        node->length = measure(std::as_const(node->tab));
+    // Each node is summed after its children: the walk below lists every node before
+    // the nodes under it, so its reverse lists them after.
+    std::vector<Node*> stack;
+    std::vector<Node*> post;
+    if (root_)
+        stack.push_back(root_);
+    while (!stack.empty()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        post.push_back(node);
+        if (node->left)
+            stack.push_back(node->left);
+        if (node->right)
+            stack.push_back(node->right);
+    }
+    for (auto it = post.rbegin(); it != post.rend(); ++it) {
+        Node* node = *it;
+        node->sum = node->length + (node->left ? node->left->sum : 0) +
+                    (node->right ? node->right->sum : 0);
+    }
+}
 
 // "no tabs", "1 tab", "6 tabs": for messages about positions.
 QString tabCountText(int count);

@@ -261,7 +261,8 @@ rt::Variant TabStripComponent::imageList(rt::InvokeKind kind, const MemberArgume
     // Holding the object keeps its pictures alive for as long as tabs draw them.
     pictures_ = dynamic_cast<const rt::ImageSource*>(object.get());
     imageListObject_ = std::move(object);
-    tabsChanged();
+    if (widget_)
+        widget_->imagesChanged();
     return {};
 }
 

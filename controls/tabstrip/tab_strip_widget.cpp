@@ -12,7 +12,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <unordered_map>
 
 namespace controls {
 
@@ -20,6 +19,8 @@ namespace {
 
 // One notch of a common mouse wheel.
 constexpr int WheelStep = 120;
+// Longer than any strip can show; a caption's length is cut to it.
+constexpr int MaxCaptionLength = 1 << 24;
 // A held scroll arrow repeats as Qt's buttons do by default (QAbstractButton's
 // autoRepeatDelay and autoRepeatInterval); no style hint gives these.
 constexpr int ArrowRepeatDelay = 300;
@@ -34,10 +35,24 @@ bool cancelled(const rt::Variant& flag) {
     }
 }
 
+// The model's measured lengths, as the layout reads them.
+class ModelLengths final : public TabLengths {
+public:
+    explicit ModelLengths(const TabModel& model) : model_(model) {}
+    int count() const override { return model_.count(); }
+    int length(int tab) const override { return model_.length(tab); }
+    std::int64_t before(int tab) const override { return model_.lengthBefore(tab); }
+    std::vector<int> all() const override { return model_.lengths(); }
+
+private:
+    const TabModel& model_;
+};
+
 } // namespace
 
 TabStripWidget::TabStripWidget(TabModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), metrics_(TabMetrics::of(*this)) {
+    : QWidget(parent), model_(model), metrics_(TabMetrics::of(*this)),
+      lengths_(std::make_shared<ModelLengths>(model)) {
     setObjectName(QStringLiteral("tabStrip"));
     // The click focus is given by hand, so that a click on a scroll arrow leaves the
     // focus where it was, as a tab bar's arrow buttons do: scrolling chooses nothing.
@@ -60,7 +75,8 @@ void TabStripWidget::setTabStyle(const TabStyle& style) {
     style_ = style;
     if (!style_.hotTrack)
         hovered_.reset();
-    invalidateMeasures();
+    // A tab's length does not depend on the look: the layout alone is done again.
+    invalidateLayout();
     revealSelected_ = true;
 }
 
@@ -68,13 +84,26 @@ void TabStripWidget::tabsChanged() {
     hovered_.reset();
     if (heldArrow_)
         releaseArrow();
-    tabsMeasured_ = false;
-    invalidateLayout();
     revealSelected_ = true;
+    // A single row keeps its thickness whatever the tabs, so the page and the client
+    // area stay where they are: only the band of tabs and the page's edge under it
+    // change. Rows may come and go when the strip is multi-line.
+    if (layout_ && laidOutFor_ == size() && !style_.multiLine) {
+        const QRect changed = layout_->band() | layout_->pageJoin();
+        layout_.reset();
+        update(changed);
+    } else {
+        invalidateLayout();
+    }
     if (QAccessible::isActive()) {
         QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
     }
+}
+
+void TabStripWidget::imagesChanged() {
+    invalidateMeasures();
+    tabsChanged();
 }
 
 const TabLayout& TabStripWidget::tabLayout() const {
@@ -104,78 +133,38 @@ TabLayoutInput TabStripWidget::layoutInput() const {
     input.firstVisible = firstVisible_;
     measureTabs();
     input.rowThickness = rowThickness_;
-    input.tabLengths.reserve(measured_.size());
-    for (const MeasuredTab& tab : measured_)
-        input.tabLengths.push_back(tab.length);
+    input.lengths = lengths_;
     return input;
 }
 
-TabStripWidget::MeasuredTab TabStripWidget::measure(const Tab& tab,
-                                                    const QFontMetricsF& metrics) const {
+int TabStripWidget::measure(const Tab& tab) const {
     const TabMetrics& sizes = metrics_;
-    MeasuredTab measured;
-    measured.id = tab.id;
-    measured.caption = tab.caption;
-    measured.imageIndex = tab.imageIndex;
-    measured.image = images_ ? images_(tab.imageIndex) : QImage();
-    measured.captionAdvance = metrics.horizontalAdvance(tab.caption);
-    const int image = measured.image.isNull() ? 0 : sizes.iconSize + sizes.iconTextGap;
+    const bool hasImage = images_ && !images_(tab.imageIndex).isNull();
+    const int image = hasImage ? sizes.iconSize + sizes.iconTextGap : 0;
     // Whole pixels at the top of the fractional width, or the painter elides a text
-    // that the tab was sized to hold.
-    measured.length = 2 * sizes.labelPaddingAlong + image +
-                      static_cast<int>(std::ceil(measured.captionAdvance)) + 1;
-    return measured;
+    // that the tab was sized to hold. A caption of any length must give an int
+    // length: far longer than any screen is enough.
+    const double advance =
+        std::min(std::ceil(captions_.advance(tab.caption)), double(MaxCaptionLength));
+    return 2 * sizes.labelPaddingAlong + image + static_cast<int>(advance) + 1;
 }
 
-// Brings the measures up to date with the model, keeping those of the tabs that are
-// still there as they were.
+// Measures the tabs added since the last layout, or every tab when what they were
+// measured with has changed.
 void TabStripWidget::measureTabs() const {
-    checkMeasures();
-    const int count = model_.count();
-    if (tabsMeasured_ && measured_.size() == std::size_t(count))
-        return;
-    std::vector<MeasuredTab> old = std::move(measured_);
-    measured_.clear();
-    measured_.reserve(std::size_t(count));
-    // Tabs keep their order, so most are found at the next place; the rest by id.
-    std::unordered_map<std::uint64_t, std::size_t> byId;
-    std::size_t next = 0;
-    const QFontMetricsF metrics(font());
-    for (int i = 0; i < count; ++i) {
-        const Tab& tab = model_.at(i);
-        MeasuredTab* kept = nullptr;
-        if (next < old.size() && old[next].id == tab.id) {
-            kept = &old[next++];
-        } else {
-            if (byId.empty())
-                for (std::size_t j = 0; j < old.size(); ++j)
-                    byId.emplace(old[j].id, j);
-            if (const auto found = byId.find(tab.id); found != byId.end())
-                kept = &old[found->second];
-        }
-        // The images behind the source may have changed: they are cheap to ask for.
-        QImage image = images_ ? images_(tab.imageIndex) : QImage();
-        if (kept && kept->caption == tab.caption && kept->imageIndex == tab.imageIndex &&
-            kept->image.isNull() == image.isNull()) {
-            kept->image = std::move(image);
-            measured_.push_back(std::move(*kept));
-        } else {
-            measured_.push_back(measure(tab, metrics));
-        }
-    }
-    tabsMeasured_ = true;
-}
-
-// Drops every measure when what they were taken with has changed.
-void TabStripWidget::checkMeasures() const {
     const qreal ratio = devicePixelRatioF();
-    if (measuresValid_ && ratio == measuredRatio_)
+    captions_.use(font(), ratio);
+    if (measuresValid_ && ratio == measuredRatio_) {
+        for (const std::uint64_t id : model_.takeUnmeasured())
+            if (const auto index = model_.indexOfId(id))
+                model_.setLength(*index, measure(model_.at(*index)));
         return;
+    }
     rowThickness_ =
         std::max(fontMetrics().height(), metrics_.iconSize) + 2 * metrics_.labelPaddingAcross;
     measuredRatio_ = ratio;
-    measured_.clear();
-    tabsMeasured_ = false;
+    model_.takeUnmeasured();
+    model_.measureAll([this](const Tab& tab) { return measure(tab); });
     measuresValid_ = true;
 }
 
@@ -185,7 +174,7 @@ void TabStripWidget::invalidateMeasures() {
 }
 
 int TabStripWidget::rowThickness() const {
-    checkMeasures();
+    measureTabs();
     return rowThickness_;
 }
 
@@ -206,18 +195,20 @@ TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
     shot.pressedArrow = pressedArrow_;
     const std::optional<int> selected = model_.selected();
     const QRect shown = exposed & rect();
-    for (int i = 0; i < model_.count(); ++i) {
+    // Only the tabs the layout placed can show; a long row places those in view.
+    const int end = layout.laidFirst() + layout.laidCount();
+    for (int i = layout.laidFirst(); i < end; ++i) {
         // Rows of many tabs run on past the strip's far edge.
         const QRect visible = layout.visibleTabRect(i);
         if (visible.isEmpty() || (selected != i && !visible.intersects(shown)))
             continue;
-        const MeasuredTab& measured = measured_[std::size_t(i)];
+        const Tab& tab = model_.at(i);
         TabPaintItem item;
         item.index = i;
         item.rect = layout.tabRect(i);
-        item.caption = model_.at(i).caption;
-        item.image = measured.image;
-        item.captionAdvance = measured.captionAdvance;
+        item.caption = tab.caption;
+        item.image = images_ ? images_(tab.imageIndex) : QImage();
+        item.captionAdvance = captions_.advance(tab.caption);
         item.selected = selected == i;
         item.hovered = style_.hotTrack && hovered_ == i;
         item.focused = item.selected && hasFocus();
@@ -249,7 +240,6 @@ void TabStripWidget::clickTab(int index) {
         return;
     model_.select(*now);
     tabsChanged();
-    update();
     notifySelection();
     const rt::Variant click[] = {rt::Variant::i4(*now + 1)};
     raise(TabStripEvent::TabClick, click);
@@ -264,7 +254,13 @@ void TabStripWidget::scrollTabs(int steps) {
         return;
     firstVisible_ = first;
     hovered_.reset();
-    invalidateLayout();
+    // Every tab in view moves, the arrows may turn on or off, and the page opens under
+    // the selected tab wherever it now is; the rest of the page stays as it was.
+    const QRect before = layout.tabArea() | layout.pageJoin() |
+                         layout.arrowRect(ScrollArrow::Back) |
+                         layout.arrowRect(ScrollArrow::Forward);
+    layout_.reset();
+    update(before);
 }
 
 void TabStripWidget::repeatArrow() {
@@ -288,8 +284,9 @@ void TabStripWidget::repeatArrow() {
 void TabStripWidget::releaseArrow() {
     arrowRepeat_.stop();
     heldArrow_.reset();
+    if (pressedArrow_)
+        update(tabLayout().arrowRect(*pressedArrow_));
     pressedArrow_.reset();
-    update();
 }
 
 void TabStripWidget::invalidateLayout() {
@@ -297,13 +294,20 @@ void TabStripWidget::invalidateLayout() {
     update();
 }
 
+void TabStripWidget::updateTab(std::optional<int> tab) {
+    if (tab && *tab >= 0 && *tab < model_.count())
+        update(tabLayout().visibleTabRect(*tab));
+}
+
 void TabStripWidget::setHovered(std::optional<int> tab) {
     if (!style_.hotTrack)
         tab.reset();
     if (tab == hovered_)
         return;
+    // Only the tab that loses the mouse and the one that gains it change.
+    updateTab(hovered_);
     hovered_ = tab;
-    update();
+    updateTab(hovered_);
 }
 
 void TabStripWidget::raise(rt::DispId event, std::span<const rt::Variant> args) {
@@ -335,10 +339,9 @@ void TabStripWidget::notifySelection() {
 }
 
 QSize TabStripWidget::sizeHint() const {
-    int length = 2 * metrics_.stripMargin;
     measureTabs();
-    for (const MeasuredTab& tab : measured_)
-        length += tab.length;
+    const std::int64_t natural = 2 * metrics_.stripMargin + model_.lengthBefore(model_.count());
+    const int length = static_cast<int>(std::min<std::int64_t>(natural, QWIDGETSIZE_MAX));
     const int thickness = rowThickness() + 2 * metrics_.pageFrame + metrics_.pageHintThickness;
     const QSize hint(length, thickness);
     return isVertical(style_.align) ? hint.transposed() : hint;
@@ -368,9 +371,9 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event) {
         if (const auto arrow = layout.arrowAt(point)) {
             heldArrow_ = arrow;
             pressedArrow_ = arrow;
+            update(layout.arrowRect(*arrow));
             scrollTabs(*arrow == ScrollArrow::Back ? -1 : 1);
             arrowRepeat_.start(ArrowRepeatDelay);
-            update();
             return;
         }
     }
@@ -479,21 +482,25 @@ void TabStripWidget::keyPressEvent(QKeyEvent* event) {
         clickTab(*target);
 }
 
+// The focus marks the selected tab only. QWidget's own handlers would repaint the
+// whole strip, which is all they do, so they are not called.
 void TabStripWidget::focusInEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusInEvent(event);
+    updateTab(model_.selected());
+    event->accept();
     notifySelection();
 }
 
 void TabStripWidget::focusOutEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusOutEvent(event);
+    updateTab(model_.selected());
+    event->accept();
 }
 
 void TabStripWidget::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
+        // The style gives the paddings, so the tabs' lengths are worked out again;
+        // the captions are measured in the font alone and the cache keeps them.
         metrics_ = TabMetrics::of(*this);
         shapes_.clear();
         invalidateMeasures();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tabstrip/caption_measure_cache.h"
 #include "tabstrip/tab_layout.h"
 #include "tabstrip/tab_model.h"
 #include "tabstrip/tab_shape_cache.h"
@@ -38,6 +39,8 @@ public:
     void setTabStyle(const TabStyle& style);
     // The model's tabs or selection changed: lay out again and show the selection.
     void tabsChanged();
+    // The images behind the source changed: a tab with an image is longer.
+    void imagesChanged();
 
     const TabModel& model() const { return model_; }
     // Computed on demand for the current size, so it is right even before a deferred
@@ -48,6 +51,7 @@ public:
     TabStripSnapshot snapshot() const { return snapshot(rect()); }
     TabStripSnapshot snapshot(const QRect& exposed) const;
     std::optional<int> hoveredTab() const { return hovered_; }
+    const CaptionMeasureCache& captionMeasures() const { return captions_; }
 
     // A click on a tab, as by the mouse: BeforeClick, and unless a handler cancels,
     // the selection and TabClick.
@@ -72,23 +76,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // What a tab was measured from, and what came of it.
-    struct MeasuredTab {
-        std::uint64_t id = 0;
-        QString caption;
-        int imageIndex = -1;
-        QImage image;
-        double captionAdvance = 0;
-        int length = 0;
-    };
-
     TabLayoutInput layoutInput() const;
-    MeasuredTab measure(const Tab& tab, const QFontMetricsF& metrics) const;
+    int measure(const Tab& tab) const;
     void measureTabs() const;
-    void checkMeasures() const;
     void invalidateMeasures();
     int rowThickness() const;
     void invalidateLayout();
+    void updateTab(std::optional<int> tab);
     void setHovered(std::optional<int> tab);
     void repeatArrow();
     void releaseArrow();
@@ -114,13 +108,14 @@ private:
     int wheelRemainder_ = 0;
     mutable std::optional<TabLayout> layout_;
     mutable QSize laidOutFor_;
-    // Measuring a caption shapes its text, which costs far more than the layout: it is
-    // done again only when the tabs, the font, the style or the images change.
-    mutable std::vector<MeasuredTab> measured_;
+    // Each tab's length lives in the model, which sums them; a new tab is measured
+    // at the next layout, and all of them only when the font, the ratio, the style or
+    // the images change. Captions are measured through the cache.
+    mutable CaptionMeasureCache captions_;
     mutable bool measuresValid_ = false;
-    mutable bool tabsMeasured_ = false;
     mutable qreal measuredRatio_ = 0;
     mutable int rowThickness_ = 0;
+    std::shared_ptr<const TabLengths> lengths_;
 };
 
 } // namespace controls

@@ -1,15 +1,14 @@
 #include "hosting/runtime_error.h"
 #include "runtime/form.h"
+#include "runtime/line_list_view.h"
 #include "tests/runtime/sample_form.h"
 #include "tests/support/error_of.h"
 #include "tests/support/recording_component.h"
 
-#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QListView>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 
@@ -45,6 +44,7 @@ private slots:
     void dropDownList_data();
     void dropDownList();
     void listBoxOnlyGrows();
+    void listBoxShowsWholeLines();
     void stackingAndFonts();
     void labelCaption_data();
     void labelCaption();
@@ -306,11 +306,9 @@ void tst_FormControls::dropDownList() {
 void tst_FormControls::listBoxOnlyGrows() {
     form_->show();
     auto& log = form_->control<rt::ListBox>("lstLog");
-    auto* view = qobject_cast<QListView*>(log.widget());
+    auto* view = qobject_cast<rt::LineListView*>(log.widget());
     QVERIFY(view);
-    QVERIFY(!qobject_cast<QListWidget*>(view));
-    QVERIFY(view->uniformItemSizes());
-    QCOMPARE(view->selectionMode(), QAbstractItemView::SingleSelection);
+    log.move(0, 0, 3000, 1500);
 
     // Far more lines than rows; each goes to the end and nothing follows it.
     constexpr int lines = 300000;
@@ -320,24 +318,90 @@ void tst_FormControls::listBoxOnlyGrows() {
     QCOMPARE(log.listCount(), lines);
     QCOMPARE(log.list(0), QStringLiteral("line 0"));
     QCOMPARE(log.list(lines - 1), QStringLiteral("line 299999"));
-    QCOMPARE(view->model()->rowCount(), lines);
-    QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(view->currentRow(), std::nullopt);
     QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QCOMPARE(view->verticalScrollBar()->maximum(),
+             lines - view->viewport()->height() / view->rowHeight());
     QCOMPARE(errorOf([&] { log.list(lines); }), QStringLiteral("Invalid property array index"));
 
-    // The user's selection stays where the user put it as lines come in.
-    view->setCurrentIndex(view->model()->index(1, 0));
+    // The user's selection stays where the user put it as lines come in, and there is
+    // only ever one: a click on another row moves it, the arrow keys move it on.
+    const int row = view->rowHeight();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, row + row / 2));
+    QCOMPARE(view->currentRow(), std::optional<int>(1));
     log.addItem(QStringLiteral("one more"));
-    QCOMPARE(view->selectionModel()->selectedIndexes().size(), 1);
-    QCOMPARE(view->selectionModel()->selectedIndexes().first().row(), 1);
+    QCOMPARE(view->currentRow(), std::optional<int>(1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, 2 * row + row / 2));
+    QCOMPARE(view->currentRow(), std::optional<int>(2));
+    // Assistive technology sees a list of items, the selected one marked.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), lines + 1);
+    QCOMPARE(list->child(2)->role(), QAccessible::ListItem);
+    QCOMPARE(list->child(2)->text(QAccessible::Name), QStringLiteral("line 2"));
+    QVERIFY(list->child(2)->state().selected);
+    QVERIFY(!list->child(1)->state().selected);
+    QVERIFY(list->child(lines)->state().offscreen);
+    QCOMPARE(list->indexOfChild(list->child(lines)), lines);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->currentRow(), std::optional<int>(3));
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(view->currentRow(), std::optional<int>(lines));
+    QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view->rowRect(lines).center());
+    QCOMPARE(view->currentRow(), std::nullopt);
 
     // No integral height: a height that is not a whole number of rows is kept.
-    const int row = view->sizeHintForRow(0);
     QVERIFY(row > 0);
     const float height = float((3 * row + row / 2) * 15);
     log.move(0, 0, 600, height);
     QApplication::processEvents();
     QCOMPARE(view->height(), 3 * row + row / 2);
+}
+
+// Lines were once cut with an ellipsis at the list's width, and the end of a line is
+// the part that a user reads. The horizontal bar brings the end into view whole.
+void tst_FormControls::listBoxShowsWholeLines() {
+    form_->show();
+    auto& log = form_->control<rt::ListBox>("lstLog");
+    auto* view = qobject_cast<rt::LineListView*>(log.widget());
+    QVERIFY(view);
+    log.move(0, 0, 3000, 1500);
+    log.addItem(QStringLiteral("short"));
+    QApplication::processEvents();
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+
+    const QString wide = QStringLiteral("Tab_Click:1  (Text: '") + QString(80, QLatin1Char('W')) +
+                         QStringLiteral("', Image: 1, Key: FORMAT, ItemData: 2000)");
+    log.addItem(wide);
+    QApplication::processEvents();
+    const int advance = QFontMetrics(view->font()).horizontalAdvance(wide);
+    QScrollBar* bar = view->horizontalScrollBar();
+    QVERIFY2(bar->maximum() + view->viewport()->width() >= advance,
+             qPrintable(QStringLiteral("%1 + %2 < %3")
+                            .arg(bar->maximum())
+                            .arg(view->viewport()->width())
+                            .arg(advance)));
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+
+    // The ink of the wide line's row ends where the whole text ends, inside the list.
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect band = view->rowRect(1) & view->viewport()->rect();
+    const QRgb ground = view->palette().color(QPalette::Base).rgb();
+    int lastInk = -1;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != ground)
+                lastInk = std::max(lastInk, x);
+    const int expectedEnd = rt::LineListView::TextMargin + advance - bar->value();
+    QVERIFY2(lastInk < view->viewport()->width() && std::abs(lastInk - expectedEnd) <= 3,
+             qPrintable(QStringLiteral("ink ends at %1, the text at %2, the list is %3 wide")
+                            .arg(lastInk)
+                            .arg(expectedEnd)
+                            .arg(view->viewport()->width())));
 }
 
 void tst_FormControls::stackingAndFonts() {

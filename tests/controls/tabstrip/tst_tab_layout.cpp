@@ -53,6 +53,8 @@ private slots:
     void scrolling_data();
     void scrolling();
     void noTabsKeepOneRow();
+    void longRowsDoNotOverflow_data();
+    void longRowsDoNotOverflow();
     void separatorsCentredBetweenButtons_data();
     void separatorsCentredBetweenButtons();
 };
@@ -223,6 +225,45 @@ void tst_TabLayout::noTabsKeepOneRow() {
     QCOMPARE(empty.rowCount(), 1);
     QCOMPARE(empty.clientRect(), one.clientRect());
     QCOMPARE(empty.tabAt(QPoint(5, 5)), std::nullopt);
+}
+
+// The offsets along a row once summed in an int: 2,400 tabs of a 100,000-character
+// caption overflowed it, and the strip stopped scrolling and laid tabs past its end.
+void tst_TabLayout::longRowsDoNotOverflow_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("tabLength");
+    QTest::addColumn<int>("stripLength");
+    QTest::newRow("long captions") << 2400 << 1000000 << 640;
+    QTest::newRow("longest tabs") << 3 << std::numeric_limits<int>::max() << 640;
+    QTest::newRow("widest strip, many tabs") << 200 << 16000000 << 16000000;
+}
+
+void tst_TabLayout::longRowsDoNotOverflow() {
+    QFETCH(int, count);
+    QFETCH(int, tabLength);
+    QFETCH(int, stripLength);
+    TabLayoutInput input(Metrics);
+    input.stripSize = QSize(stripLength, 200);
+    input.tabLengths.assign(std::size_t(count), tabLength);
+    input.rowThickness = RowThickness;
+    for (int first : {0, count / 2, count - 1}) {
+        input.firstVisible = first;
+        const TabLayout layout(input);
+        QVERIFY(layout.scrolls());
+        QCOMPARE(layout.maxFirstVisible(), count - 1);
+        QCOMPARE(layout.firstVisible(), first);
+        // The first tab in view starts the row, cut to the view; the next lies beyond it.
+        const QRect shown = layout.visibleTabRect(first);
+        QCOMPARE(shown.left(), input.metrics.stripMargin);
+        QVERIFY2(shown.right() < layout.arrowRect(ScrollArrow::Back).left(),
+                 qPrintable(text(shown)));
+        QCOMPARE(layout.tabAt(shown.center()), std::optional<int>(first));
+        if (first + 1 < count)
+            QVERIFY(layout.tabRect(first + 1).left() > shown.right());
+        if (first > 0)
+            QVERIFY(layout.tabRect(first - 1).right() < shown.left());
+        QCOMPARE(layout.firstVisibleShowing(count - 1), count - 1);
+    }
 }
 
 void tst_TabLayout::separatorsCentredBetweenButtons_data() {

@@ -62,6 +62,9 @@ private slots:
     void names();
     void failuresChangeNothing_data();
     void failuresChangeNothing();
+    void messagesQuoteKeysAsGiven_data();
+    void messagesQuoteKeysAsGiven();
+    void manyEditsMatchAPlainList();
 };
 
 void tst_TabModel::selection_data() {
@@ -166,6 +169,117 @@ void tst_TabModel::failuresChangeNothing() {
     }
     QVERIFY2(message.contains(error), qPrintable(message));
     QCOMPARE(shown(model), QStringLiteral("A B* C"));
+}
+
+// Place markers in a key are the user's text: a message built with chained arg()
+// once read "The key "1" is already used by tab %2" for the key "%1".
+void tst_TabModel::messagesQuoteKeysAsGiven_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("first marker") << "%1";
+    QTest::newRow("two markers") << "%2 %1";
+    QTest::newRow("localised marker") << "%L1";
+    QTest::newRow("lone percent") << "100%";
+}
+
+void tst_TabModel::messagesQuoteKeysAsGiven() {
+    QFETCH(QString, key);
+    TabModel model;
+    model.insert(tab(QStringLiteral("A")), std::nullopt);
+    model.insert(tab(key), std::nullopt);
+    QString clash;
+    try {
+        model.insert(tab(key), std::nullopt);
+    } catch (const rt::RuntimeError& e) {
+        clash = e.description();
+    }
+    QCOMPARE(clash,
+             QStringLiteral("The key \"") + key + QStringLiteral("\" is already used by tab 2"));
+    QString missing;
+    try {
+        model.indexOfName(key + QLatin1Char('x'));
+    } catch (const rt::RuntimeError& e) {
+        missing = e.description();
+    }
+    QCOMPARE(missing, QStringLiteral("No tab has the key \"") + key + QStringLiteral("x\""));
+}
+
+// The tree against a plain list doing the same edits: order, ids, keys, selection,
+// and the running sums of the lengths.
+void tst_TabModel::manyEditsMatchAPlainList() {
+    struct Entry {
+        QString key;
+        int length = 0;
+    };
+    TabModel model;
+    std::vector<Entry> list;
+    std::optional<int> selected;
+    QRandomGenerator random(7);
+    for (int step = 0; step < 4000; ++step) {
+        const int count = int(list.size());
+        const int choice = random.bounded(10);
+        if (choice < 5 || count == 0) {
+            const int before = count == 0 ? count : random.bounded(count + 1);
+            const QString key = QStringLiteral("k%1").arg(step);
+            model.insert(tab(key), before == count ? std::nullopt : std::optional<int>(before));
+            list.insert(list.begin() + before, {key, 0});
+            if (!selected)
+                selected = before;
+            else if (before <= *selected)
+                ++*selected;
+        } else if (choice < 8) {
+            const int index = random.bounded(count);
+            model.remove(index);
+            list.erase(list.begin() + index);
+            if (list.empty())
+                selected.reset();
+            else if (index < *selected)
+                --*selected;
+            else if (index == *selected)
+                selected = std::min(index, int(list.size()) - 1);
+        } else if (choice < 9) {
+            const int index = random.bounded(count);
+            const int length = random.bounded(1000);
+            model.setLength(index, length);
+            list[std::size_t(index)].length = length;
+        } else {
+            const int index = random.bounded(count);
+            model.select(index);
+            selected = index;
+        }
+        QCOMPARE(model.count(), int(list.size()));
+        QCOMPARE(model.selected(), selected);
+        if (step % 97 != 0 && step < 3990)
+            continue;
+        std::int64_t sum = 0;
+        for (int i = 0; i < model.count(); ++i) {
+            const Entry& entry = list[std::size_t(i)];
+            QCOMPARE(model.at(i).key, entry.key);
+            QCOMPARE(model.indexOfKey(entry.key), std::optional<int>(i));
+            QCOMPARE(model.indexOfId(model.at(i).id), std::optional<int>(i));
+            QCOMPARE(model.length(i), entry.length);
+            QCOMPARE(model.lengthBefore(i), sum);
+            sum += entry.length;
+        }
+        QCOMPARE(model.lengthBefore(model.count()), sum);
+    }
+    // Removed keys are free again, and lookups of removed tabs fail.
+    const QString gone = model.at(0).key;
+    const std::uint64_t goneId = model.at(0).id;
+    model.remove(0);
+    QCOMPARE(model.indexOfKey(gone), std::nullopt);
+    QCOMPARE(model.indexOfId(goneId), std::nullopt);
+    model.insert(tab(gone), std::nullopt);
+    QCOMPARE(model.indexOfKey(gone), std::optional<int>(model.count() - 1));
+
+    // Measuring every tab in one pass leaves the same sums as setting each.
+    model.measureAll([](const Tab& t) { return int(t.key.size()); });
+    std::int64_t sum = 0;
+    for (int i = 0; i < model.count(); ++i) {
+        QCOMPARE(model.lengthBefore(i), sum);
+        sum += model.at(i).key.size();
+    }
+    QCOMPARE(model.lengthBefore(model.count()), sum);
+    QCOMPARE(model.lengths().size(), std::size_t(model.count()));
 }
 
 QTEST_GUILESS_MAIN(tst_TabModel)

@@ -8,6 +8,8 @@
 #include "controls/tabstrip/tab_strip_widget.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 
 using namespace controls;
@@ -93,6 +95,7 @@ private slots:
     void layoutFollowsChanges();
     void labelsDrawAsMeasuredAfresh_data();
     void labelsDrawAsMeasuredAfresh();
+    void onlyTheFontMeasuresAgain();
 };
 
 void tst_TabStripMeasures::layoutFollowsChanges_data() {
@@ -158,6 +161,35 @@ void tst_TabStripMeasures::labelsDrawAsMeasuredAfresh() {
     };
     QVERIFY(!measured.tabs.empty());
     QCOMPARE(draw(measured), draw(unmeasured));
+}
+
+// Changing any style once threw every caption's measure away, though a caption's
+// width depends on the font alone.
+void tst_TabStripMeasures::onlyTheFontMeasuresAgain() {
+    TabStripFixture f;
+    f.attachImages();
+    f.addTesterTabs();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const auto misses = [&] {
+        rectsOf(f.strip());
+        f.strip().repaint();
+        return f.strip().captionMeasures().misses();
+    };
+    const int measured = misses();
+    QCOMPARE(measured, 6);
+    f.applyStyle(true, true, true, true, 1);
+    QCOMPARE(misses(), measured);
+    std::unique_ptr<QStyle> other(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(other);
+    f.strip().setStyle(other.get());
+    QCOMPARE(misses(), measured);
+    f.strip().clickTab(3);
+    f.addTab(QStringLiteral("General"), 2, QStringLiteral("SECOND GENERAL"));
+    QCOMPARE(misses(), measured);
+    f.strip().setFont(largerFont(f.strip()));
+    QCOMPARE(misses(), measured + 6);
+    f.strip().setStyle(nullptr);
 }
 
 QTEST_MAIN(tst_TabStripMeasures)

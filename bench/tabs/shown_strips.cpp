@@ -1,0 +1,110 @@
+#include "bench/tabs/shown_strips.h"
+
+#include "bench/tabs/tab_cases.h"
+
+#include "controls/imagelist/image_list_component.h"
+#include "controls/tabstrip/tab_strip_component.h"
+#include "controls/tabstrip/tab_strip_dispids.h"
+#include "controls/tabstrip/tab_strip_widget.h"
+#include "hosting/font_object.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QPixmap>
+
+namespace bench {
+
+namespace {
+
+namespace M = controls::TabStripMember;
+
+// The tester's stored strip: 6135 x 3315 twips.
+constexpr QSize StripSize(409, 221);
+
+rt::StoredSettings storedSettings() {
+    rt::FontDescription font;
+    font.name = QStringLiteral("Tahoma");
+    font.pointSize = 8.25;
+    return {
+        {QStringLiteral("_extentx"), rt::Variant::i4(10821)},
+        {QStringLiteral("_extenty"), rt::Variant::i4(5847)},
+        {QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(font))},
+        {QStringLiteral("hottrack"), rt::Variant::boolean(true)},
+    };
+}
+
+QIcon iconFor(int index) {
+    static const std::vector<QIcon> icons = [] {
+        std::vector<QIcon> made;
+        for (const QImage& image : tabIcons())
+            made.emplace_back(QPixmap::fromImage(image));
+        return made;
+    }();
+    return icons[std::size_t(tabImageIndex(index))];
+}
+
+} // namespace
+
+void turnEventLoop() {
+    QCoreApplication::processEvents();
+}
+
+ShownStrip::ShownStrip(int count) {
+    host_.resize(StripSize + QSize(16, 16));
+    rt::ComponentSite site;
+    site.parent = &host_;
+    component_ = controls::TabStripComponent::create(storedSettings(), site);
+    component_->widget()->move(8, 8);
+    component_->put(M::ImageList, rt::Variant::object(
+                                      std::make_shared<controls::ImageListComponent>(tabIcons())));
+    for (int i = 0; i < count; ++i)
+        addTab();
+    host_.show();
+    turnEventLoop();
+}
+
+ShownStrip::~ShownStrip() {
+    component_.reset();
+}
+
+void ShownStrip::addTab(bool first) {
+    const int i = added_++;
+    const rt::Variant before = first ? rt::Variant::text(QStringLiteral("1")) : rt::Variant::i2(-1);
+    component_->call(M::AddTab,
+                     {rt::Variant::text(tabCaption(i)), rt::Variant::i4(tabImageIndex(i)), before,
+                      rt::Variant::text(QStringLiteral("K") + QString::number(i)),
+                      rt::Variant::i4(i)});
+}
+
+void ShownStrip::removeTab(int position) {
+    component_->call(M::RemoveTab, {rt::Variant::i4(position)});
+}
+
+controls::TabStripWidget& ShownStrip::strip() const {
+    return *static_cast<controls::TabStripComponent&>(*component_).stripWidget();
+}
+
+ShownTabBar::ShownTabBar(int count) : bar_(&host_), frame_(QTabBar::RoundedNorth, &host_) {
+    host_.resize(StripSize + QSize(16, 16));
+    bar_.setUsesScrollButtons(true);
+    bar_.setExpanding(false);
+    bar_.setElideMode(Qt::ElideNone);
+    bar_.setIconSize(QSize(16, 16));
+    bar_.setAttribute(Qt::WA_Hover);
+    for (int i = 0; i < count; ++i)
+        addTab();
+    const int barHeight = bar_.sizeHint().height();
+    bar_.setGeometry(QRect(QPoint(8, 8), QSize(StripSize.width(), barHeight)));
+    frame_.setGeometry(
+        QRect(QPoint(8, 8 + barHeight), QSize(StripSize.width(), StripSize.height() - barHeight)));
+    frame_.lower();
+    host_.show();
+    turnEventLoop();
+}
+
+void ShownTabBar::addTab(bool first) {
+    const int i = added_++;
+    bar_.insertTab(first ? 0 : -1, iconFor(i), tabCaption(i));
+}
+
+} // namespace bench

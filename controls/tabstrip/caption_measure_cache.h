@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace controls {
+
+// How wide each caption is in the strip's font, measured once per caption: shaping a
+// text costs far more than laying a tab out. Keyed by caption alone, so it is emptied
+// only when the font or the device pixel ratio changes; the style does not measure.
+class CaptionMeasureCache {
+public:
+    // Drops every measure when the font or the ratio differs from the last one.
+    void use(const QFont& font, qreal devicePixelRatio);
+    double advance(const QString& caption);
+    // Captions measured since the start, not found in the cache: what a test counts.
+    int misses() const { return misses_; }
+
+private:
+    // Distinct captions seldom reach this; past it the cache starts again rather than grow.
+    static constexpr qsizetype Limit = 1 << 16;
+
+    QFont font_;
+    qreal ratio_ = 0;
+    std::optional<QFontMetricsF> metrics_;
+    QHash<QString, double> advances_;
+    int misses_ = 0;
+};
+
+} // namespace controls

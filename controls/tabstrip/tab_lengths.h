@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace controls {
+
+// The tabs' natural lengths along the strip, in order, with their running sums: a
+// layout of one long row finds where any tab starts without walking the tabs before it.
+class TabLengths {
+public:
+    virtual ~TabLengths() = default;
+    virtual int count() const = 0;
+    virtual int length(int tab) const = 0;
+    // The sum of the lengths of the tabs before `tab`; of them all at count().
+    virtual std::int64_t before(int tab) const = 0;
+    // Every length, in order: for layouts that place every tab.
+    virtual std::vector<int> all() const = 0;
+};
+
+} // namespace controls

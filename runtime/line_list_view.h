@@ -1,0 +1,72 @@
+#pragma once
+
+#include "runtime/line_store.h"
+
+#include <QAbstractScrollArea>
+
+#include <array>
+#include <optional>
+
+namespace rt {
+
+// The list box of the event log: lines that only grow, shown whole, one per row. It
+// lays out and paints nothing but the rows in view, so a line added to a million costs
+// what one added to ten does; a list view lays every row out again after an insert.
+// Single selection, no scrolling to new lines, and a last row that may show in part.
+class LineListView final : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit LineListView(QWidget* parent = nullptr);
+
+    void appendLine(const QString& line);
+    int count() const { return static_cast<int>(lines_.size()); }
+    QString line(int row) const { return lines_.at(std::size_t(row)); }
+    // Heap bytes the lines hold, text included.
+    std::size_t footprint() const { return lines_.footprint(); }
+
+    // The selected row, which is also the current one: a list of single selection.
+    std::optional<int> currentRow() const { return current_; }
+    void setCurrentRow(std::optional<int> row);
+    int rowHeight() const { return rowHeight_; }
+    int firstVisibleRow() const;
+    // The rows that show, the last one perhaps in part; for painting and hit tests.
+    int visibleRowCount() const;
+    // In the viewport's coordinates; the text starts at its left plus the margin.
+    QRect rowRect(int row) const;
+    std::optional<int> rowAt(QPoint viewportPoint) const;
+    // How wide the widest line is, as the horizontal scroll bar counts it.
+    int widestLine() const { return widest_; }
+    static constexpr int TextMargin = 2;
+
+signals:
+    void currentRowChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void takeFont();
+    int lineWidth(QStringView line) const;
+    void updateScrollBars();
+    void updateRow(int row);
+    void scrollToRow(int row);
+
+    LineStore lines_;
+    std::optional<int> current_;
+    int rowHeight_ = 1;
+    int widest_ = 0;
+    bool scrollBarsPending_ = false;
+    // Advances of the Latin-1 characters in the list's font: measuring a line by their
+    // sum costs a few additions where shaping it costs microseconds. Kerning only ever
+    // narrows a line, so the sum never cuts one short.
+    std::array<float, 256> latinAdvance_{};
+};
+
+} // namespace rt
