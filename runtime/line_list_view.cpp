@@ -230,11 +230,19 @@ void LineListView::scrollContentsBy(int dx, int dy) {
 void LineListView::takeFont() {
     const QFontMetricsF metrics(font());
     rowHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.height())) + 2);
-    for (std::size_t c = 0; c < latinAdvance_.size(); ++c)
-        latinAdvance_[c] = float(metrics.horizontalAdvance(QChar(char16_t(c))));
+    advancesTaken_ = false;
 }
 
-int LineListView::lineWidth(QStringView line) const {
+void LineListView::takeAdvances() {
+    const QFontMetricsF metrics(font());
+    for (std::size_t c = 0; c < latinAdvance_.size(); ++c)
+        latinAdvance_[c] = float(metrics.horizontalAdvance(QChar(char16_t(c))));
+    advancesTaken_ = true;
+}
+
+int LineListView::lineWidth(QStringView line) {
+    if (!advancesTaken_)
+        takeAdvances();
     double sum = 0;
     for (const QChar c : line) {
         if (c.unicode() >= latinAdvance_.size())

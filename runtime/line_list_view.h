@@ -53,7 +53,8 @@ protected:
 
 private:
     void takeFont();
-    int lineWidth(QStringView line) const;
+    void takeAdvances();
+    int lineWidth(QStringView line);
     void updateScrollBars();
     void updateRow(int row);
     void scrollToRow(int row);
@@ -66,7 +67,10 @@ private:
     // Advances of the Latin-1 characters in the list's font: measuring a line by their
     // sum costs a few additions where shaping it costs microseconds. Kerning only ever
     // narrows a line, so the sum never cuts one short.
+    // Taken with the first line measured after a font change: measuring the 256 was
+    // most of what the empty log cost the tester's start-up.
     std::array<float, 256> latinAdvance_{};
+    bool advancesTaken_ = false;
 };
 
 } // namespace rt

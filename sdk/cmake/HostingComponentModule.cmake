@@ -11,7 +11,8 @@
 # links the
 # hosting SDK; and links with --no-undefined, so that a module that reaches for
 # anything it does not link (the host's own code above all) fails to build rather than
-# to load. The file is <target>.so, without the "lib" of a library.
+# to load. The module exports nothing but Qt's plugin entry points. The file is
+# <target>.so, without the "lib" of a library.
 
 # The one version number of the hosting interface, for the SDK's headers and for the
 # metadata of every module built with this function.
@@ -43,9 +44,13 @@ function(hosting_add_component_module target)
         CONTENT "{ \"progIds\": [${ids}], \"hostingVersion\": ${version} }\n" @ONLY)
 
     add_library(${target} MODULE ${M_SOURCES})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON PREFIX "")
+    # A module exports only Qt's two plugin entry points, its own code and that of the
+    # static libraries it links included: every symbol it exported was also looked up
+    # in every library of the process when the module loaded, its calls to itself too.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON PREFIX ""
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     # moc finds the metadata file on the include path.
     target_include_directories(${target} PRIVATE ${metadata_dir})
-    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:--exclude-libs,ALL)
     target_link_libraries(${target} PRIVATE Hosting::hosting ${M_LIBRARIES})
 endfunction()

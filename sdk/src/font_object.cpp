@@ -11,24 +11,35 @@ namespace rt {
 namespace {
 
 // Debian's fonts-wine ships metric-compatible Tahoma and MS Sans Serif outside
-// fontconfig's search path. Loading them keeps the designed captions inside their
+// fontconfig's search path. Registering them keeps the designed captions inside their
 // designed widths; without them fontconfig's nearest sans-serif stands in.
-void loadDesignFonts() {
-    static bool loaded = false;
-    if (loaded || !QCoreApplication::instance())
+//
+// The regular faces go in with the first font, before any is drawn: a face registered
+// later throws away every font Qt has loaded. The bold face waits for a font heavier
+// than normal: fontconfig reads the whole of a face, a noticeable part of start-up, and
+// nothing at start-up draws bold.
+void registerDesignFaces(const FontDescription& description) {
+    if (!QCoreApplication::instance())
         return;
-    loaded = true;
-    const QStringList families = QFontDatabase::families();
-    const QDir dir(QStringLiteral("/usr/share/wine/fonts"));
-    const struct {
-        const char* family;
-        const char* file;
-    } fonts[] = {{"Tahoma", "tahoma.ttf"},
-                 {"Tahoma", "tahomabd.ttf"},
-                 {"MS Sans Serif", "ms_sans_serif.ttf"}};
-    for (const auto& font : fonts)
-        if (!families.contains(QLatin1String(font.family)) && dir.exists(QLatin1String(font.file)))
-            QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(font.file)));
+    const auto add = [](const char* family, const char* file) {
+        // Families the system has already are left to it.
+        static const QStringList systemFamilies = QFontDatabase::families();
+        const QDir dir(QStringLiteral("/usr/share/wine/fonts"));
+        if (!systemFamilies.contains(QLatin1String(family)) && dir.exists(QLatin1String(file)))
+            QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(file)));
+    };
+    static bool regular = false;
+    if (!regular) {
+        regular = true;
+        add("Tahoma", "tahoma.ttf");
+        add("MS Sans Serif", "ms_sans_serif.ttf");
+    }
+    static bool bold = false;
+    if (!bold && description.weight > QFont::Normal &&
+        description.name.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0) {
+        bold = true;
+        add("Tahoma", "tahomabd.ttf");
+    }
 }
 
 // A face name fits the platform's 32-character field with its terminating NUL.
@@ -82,7 +93,7 @@ void requireValidFont(const FontDescription& description) {
 }
 
 QFont toQFont(const FontDescription& description) {
-    loadDesignFonts();
+    registerDesignFaces(description);
     QFont font(description.name);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(description.pointSize);

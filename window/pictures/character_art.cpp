@@ -17,15 +17,20 @@ char CharacterArt::symbolAt(int x, int y) const {
 }
 
 QImage CharacterArt::toImage() const {
-    QImage image(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    const int w = width();
+    QImage image(w, height(), QImage::Format_ARGB32_Premultiplied);
+    // Written row by row, not with setPixel: the icon and the six pictures are drawn at
+    // every start, and setPixel's checks made that a noticeable part of it.
     for (int y = 0; y < height(); ++y) {
-        if (static_cast<int>(std::strlen(rows_[static_cast<std::size_t>(y)])) != width())
+        const char* row = rows_[static_cast<std::size_t>(y)];
+        if (static_cast<int>(std::strlen(row)) != w)
             throw std::invalid_argument("character art: row " + std::to_string(y) +
                                         " differs in length from the first row");
-        for (int x = 0; x < width(); ++x) {
-            const char symbol = symbolAt(x, y);
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const char symbol = row[x];
             if (symbol == VgaPalette::Transparent) {
-                image.setPixel(x, y, 0);
+                pixels[x] = 0;
                 continue;
             }
             const auto colour = VgaPalette::colourOf(symbol);
@@ -33,7 +38,8 @@ QImage CharacterArt::toImage() const {
                 throw std::invalid_argument("character art: '" + std::string(1, symbol) +
                                             "' at column " + std::to_string(x) + ", row " +
                                             std::to_string(y) + " is no ink");
-            image.setPixel(x, y, *colour);
+            // Every ink is opaque, so its premultiplied value is the colour itself.
+            pixels[x] = *colour;
         }
     }
     return image;

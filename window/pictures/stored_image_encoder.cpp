@@ -10,15 +10,34 @@ namespace {
 constexpr int ColourRowBytes = StoredImageEncoder::Side * 3;
 constexpr int MaskRowBytes = 4;
 
-void appendU32(QByteArray& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(static_cast<char>((value >> shift) & 0xff));
-}
+// Writes little-endian fields into a record's bytes, which the record sized in full
+// beforehand: appending byte by byte was most of the encoding, and it runs at every start.
+class RecordWriter {
+public:
+    explicit RecordWriter(char* at) : at_(at) {}
 
-void appendU16(QByteArray& out, std::uint16_t value) {
-    out.append(static_cast<char>(value & 0xff));
-    out.append(static_cast<char>(value >> 8));
-}
+    void byte(std::uint8_t value) { *at_++ = static_cast<char>(value); }
+    void u16(std::uint16_t value) {
+        byte(static_cast<std::uint8_t>(value & 0xff));
+        byte(static_cast<std::uint8_t>(value >> 8));
+    }
+    void u32(std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            byte(static_cast<std::uint8_t>((value >> shift) & 0xff));
+    }
+    void text(const char* letters, int count) {
+        for (int i = 0; i < count; ++i)
+            byte(static_cast<std::uint8_t>(letters[i]));
+    }
+    void zeros(int count) {
+        for (int i = 0; i < count; ++i)
+            byte(0);
+    }
+    const char* position() const { return at_; }
+
+private:
+    char* at_;
+};
 
 bool isTransparent(QRgb pixel) {
     return qAlpha(pixel) < 128;
@@ -41,47 +60,53 @@ void StoredImageEncoder::appendRecord(QByteArray& out, const QImage& image) {
     // premultiplied, darkened one.
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     const qsizetype start = out.size();
+    out.resize(start + RecordSize);
+    RecordWriter w(out.data() + start);
 
-    appendU32(out, 1);
-    appendU32(out, 8);
-    appendU32(out, 8);
-    out.append("PR", 2);
-    appendU16(out, 0);
-    appendU32(out, Side);
-    appendU32(out, Side);
-    appendU32(out, ColourRowBytes);
-    appendU16(out, 1);
-    appendU16(out, 24);
-    appendU32(out, 0);
+    w.u32(1);
+    w.u32(8);
+    w.u32(8);
+    w.text("PR", 2);
+    w.u16(0);
+    w.u32(Side);
+    w.u32(Side);
+    w.u32(ColourRowBytes);
+    w.u16(1);
+    w.u16(24);
+    w.u32(0);
+    const auto row = [&argb](int y) {
+        return reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    };
     for (int y = Side - 1; y >= 0; --y) {
+        const QRgb* pixels = row(y);
         for (int x = 0; x < Side; ++x) {
-            const QRgb pixel = isTransparent(argb.pixel(x, y)) ? 0 : argb.pixel(x, y);
-            out.append(static_cast<char>(qBlue(pixel)));
-            out.append(static_cast<char>(qGreen(pixel)));
-            out.append(static_cast<char>(qRed(pixel)));
+            const QRgb pixel = isTransparent(pixels[x]) ? 0 : pixels[x];
+            w.byte(static_cast<std::uint8_t>(qBlue(pixel)));
+            w.byte(static_cast<std::uint8_t>(qGreen(pixel)));
+            w.byte(static_cast<std::uint8_t>(qRed(pixel)));
         }
     }
-    out.append(ColourRowBytes, '\0');
+    w.zeros(ColourRowBytes);
 
-    appendU32(out, 0);
-    appendU32(out, Side);
-    appendU32(out, Side);
-    appendU32(out, 2);
-    appendU16(out, 1);
-    appendU16(out, 1);
-    appendU32(out, 0);
+    w.u32(0);
+    w.u32(Side);
+    w.u32(Side);
+    w.u32(2);
+    w.u16(1);
+    w.u16(1);
+    w.u32(0);
     for (int y = Side - 1; y >= 0; --y) {
+        const QRgb* pixels = row(y);
         std::uint16_t bits = 0;
         for (int x = 0; x < Side; ++x)
-            if (isTransparent(argb.pixel(x, y)))
+            if (isTransparent(pixels[x]))
                 bits |= static_cast<std::uint16_t>(0x8000 >> x);
         // The leftmost pixels go in the first byte, most significant bit first.
-        out.append(static_cast<char>(bits >> 8));
-        out.append(static_cast<char>(bits & 0xff));
-        appendU16(out, 0);
+        w.byte(static_cast<std::uint8_t>(bits >> 8));
+        w.byte(static_cast<std::uint8_t>(bits & 0xff));
+        w.zeros(MaskRowBytes - 2);
     }
-    Q_ASSERT(out.size() - start == RecordSize);
-    (void)start;
+    Q_ASSERT(w.position() == out.constData() + start + RecordSize);
 }
 
 } // namespace pictures
