@@ -175,20 +175,20 @@ const std::vector<Case>& cases() {
 
 } // namespace
 
-class TestBadCalls : public QObject {
+class tst_BadCalls : public QObject {
     Q_OBJECT
 private slots:
     void call_data();
     void call();
 };
 
-void TestBadCalls::call_data() {
+void tst_BadCalls::call_data() {
     QTest::addColumn<int>("row");
     for (std::size_t i = 0; i < cases().size(); ++i)
         QTest::newRow(cases()[i].name) << int(i);
 }
 
-void TestBadCalls::call() {
+void tst_BadCalls::call() {
     QFETCH(int, row);
     const Case& c = cases()[std::size_t(row)];
     QWidget parent;
@@ -241,5 +241,5 @@ void TestBadCalls::call() {
              qPrintable(before.describe() + QStringLiteral(" -> ") + after.describe()));
 }
 
-QTEST_MAIN(TestBadCalls)
+QTEST_MAIN(tst_BadCalls)
 #include "tst_bad_calls.moc"

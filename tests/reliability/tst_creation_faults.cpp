@@ -206,7 +206,7 @@ const std::vector<Fault>& faults() {
 
 } // namespace
 
-class TestCreationFaults : public QObject {
+class tst_CreationFaults : public QObject {
     Q_OBJECT
 private slots:
     void damagedSettings_data();
@@ -215,13 +215,13 @@ private slots:
     void fontPutsKeepTheSameRules();
 };
 
-void TestCreationFaults::damagedSettings_data() {
+void tst_CreationFaults::damagedSettings_data() {
     QTest::addColumn<int>("row");
     for (std::size_t i = 0; i < faults().size(); ++i)
         QTest::newRow(faults()[i].name) << int(i);
 }
 
-void TestCreationFaults::damagedSettings() {
+void tst_CreationFaults::damagedSettings() {
     QFETCH(int, row);
     const Fault& fault = faults()[std::size_t(row)];
     // The registered modules, the one at fault handed the damaged settings in place of
@@ -257,7 +257,7 @@ void TestCreationFaults::damagedSettings() {
     QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
 }
 
-void TestCreationFaults::fontPutsKeepTheSameRules_data() {
+void tst_CreationFaults::fontPutsKeepTheSameRules_data() {
     QTest::addColumn<int>("member");
     QTest::addColumn<rt::Variant>("value");
     QTest::addColumn<QString>("fragment"); // empty: accepted
@@ -276,7 +276,7 @@ void TestCreationFaults::fontPutsKeepTheSameRules_data() {
     // clang-format on
 }
 
-void TestCreationFaults::fontPutsKeepTheSameRules() {
+void tst_CreationFaults::fontPutsKeepTheSameRules() {
     QFETCH(int, member);
     QFETCH(rt::Variant, value);
     QFETCH(QString, fragment);
@@ -295,5 +295,5 @@ void TestCreationFaults::fontPutsKeepTheSameRules() {
     }
 }
 
-QTEST_MAIN(TestCreationFaults)
+QTEST_MAIN(tst_CreationFaults)
 #include "tst_creation_faults.moc"

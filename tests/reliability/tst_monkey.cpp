@@ -4,14 +4,14 @@
 
 #include <numeric>
 
-class TestMonkey : public QObject {
+class tst_Monkey : public QObject {
     Q_OBJECT
 private slots:
     void boundedRun_data();
     void boundedRun();
 };
 
-void TestMonkey::boundedRun_data() {
+void tst_Monkey::boundedRun_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("platformRandom");
@@ -27,7 +27,7 @@ void TestMonkey::boundedRun_data() {
     // clang-format on
 }
 
-void TestMonkey::boundedRun() {
+void tst_Monkey::boundedRun() {
     QFETCH(quint64, seed);
     QFETCH(int, count);
     QFETCH(bool, platformRandom);
@@ -58,5 +58,5 @@ void TestMonkey::boundedRun() {
     QCOMPARE(result.stepsRun, count);
 }
 
-QTEST_MAIN(TestMonkey)
+QTEST_MAIN(tst_Monkey)
 #include "tst_monkey.moc"

@@ -8,14 +8,14 @@
 using Steps = std::vector<int>;
 Q_DECLARE_METATYPE(Steps)
 
-class TestShrinker : public QObject {
+class tst_Shrinker : public QObject {
     Q_OBJECT
 private slots:
     void shrinks_data();
     void shrinks();
 };
 
-void TestShrinker::shrinks_data() {
+void tst_Shrinker::shrinks_data() {
     // A failure needs every step of `needed`, in any context.
     QTest::addColumn<int>("length");
     QTest::addColumn<Steps>("needed");
@@ -26,7 +26,7 @@ void TestShrinker::shrinks_data() {
     QTest::newRow("whole list") << 4 << Steps{0, 1, 2, 3};
 }
 
-void TestShrinker::shrinks() {
+void tst_Shrinker::shrinks() {
     QFETCH(int, length);
     QFETCH(Steps, needed);
     Steps all(static_cast<std::size_t>(length));
@@ -44,5 +44,5 @@ void TestShrinker::shrinks() {
     QVERIFY2(replays < length * 8, qPrintable(QString::number(replays)));
 }
 
-QTEST_MAIN(TestShrinker)
+QTEST_MAIN(tst_Shrinker)
 #include "tst_shrinker.moc"

@@ -95,7 +95,7 @@ struct Strip {
 
 } // namespace
 
-class TestTabBarStrip : public QObject {
+class tst_TabBarStrip : public QObject {
     Q_OBJECT
 private slots:
     void storedSettingsFaults_data();
@@ -111,7 +111,7 @@ private slots:
     void failingHandlerStaysInside();
 };
 
-void TestTabBarStrip::storedSettingsFaults_data() {
+void tst_TabBarStrip::storedSettingsFaults_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("drop");
     QTest::addColumn<rt::Variant>("value");
@@ -130,7 +130,7 @@ void TestTabBarStrip::storedSettingsFaults_data() {
     // clang-format on
 }
 
-void TestTabBarStrip::storedSettingsFaults() {
+void tst_TabBarStrip::storedSettingsFaults() {
     QFETCH(QString, key);
     QFETCH(bool, drop);
     QFETCH(rt::Variant, value);
@@ -155,7 +155,7 @@ void TestTabBarStrip::storedSettingsFaults() {
     QVERIFY2(parent.findChildren<QWidget*>().isEmpty(), "a refused strip leaves no widget behind");
 }
 
-void TestTabBarStrip::refusedStylesReadOffAfterRebuild() {
+void tst_TabBarStrip::refusedStylesReadOffAfterRebuild() {
     Strip s;
     s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
     for (rt::DispId flag : {Member::MultiLine, Member::Buttons, Member::FlatButtons,
@@ -175,7 +175,7 @@ void TestTabBarStrip::refusedStylesReadOffAfterRebuild() {
     QCOMPARE(s.bar().shape(), QTabBar::RoundedSouth);
 }
 
-void TestTabBarStrip::alignSetsTheBarsShape_data() {
+void tst_TabBarStrip::alignSetsTheBarsShape_data() {
     QTest::addColumn<int>("align");
     QTest::addColumn<int>("shape");
     QTest::newRow("top") << 0 << int(QTabBar::RoundedNorth);
@@ -185,7 +185,7 @@ void TestTabBarStrip::alignSetsTheBarsShape_data() {
 }
 
 // The bar stands on the edge of its shape, and the client area lies beside it.
-void TestTabBarStrip::alignSetsTheBarsShape() {
+void tst_TabBarStrip::alignSetsTheBarsShape() {
     QFETCH(int, align);
     QFETCH(int, shape);
     Strip s;
@@ -213,7 +213,7 @@ void TestTabBarStrip::alignSetsTheBarsShape() {
     QVERIFY(page.contains(client));
 }
 
-void TestTabBarStrip::picturesOfAnImageSource() {
+void tst_TabBarStrip::picturesOfAnImageSource() {
     Strip s;
     s.addTab(QStringLiteral("before the list"), 1, QStringLiteral("A"));
     s.component->put(Member::ImageList, rt::Variant::object(std::make_shared<TwoPictures>()));
@@ -237,7 +237,7 @@ void TestTabBarStrip::picturesOfAnImageSource() {
 
 // QTabBar takes "&S" as the access key S, which would change the tab behind the
 // events' back.
-void TestTabBarStrip::captionsAreNoAccessKeys() {
+void tst_TabBarStrip::captionsAreNoAccessKeys() {
     Strip s;
     s.addTab(QStringLiteral("Open"), 0, QStringLiteral("A"));
     s.addTab(QStringLiteral("&Save && Load"), 0, QStringLiteral("B"));
@@ -252,7 +252,7 @@ void TestTabBarStrip::captionsAreNoAccessKeys() {
 
 // A key names one tab, so a name never has to pick among several; the empty key is no
 // key and may repeat.
-void TestTabBarStrip::keysNameOneTab() {
+void tst_TabBarStrip::keysNameOneTab() {
     Strip s;
     s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
     s.addTab(QStringLiteral("b"), 0, QString());
@@ -266,7 +266,7 @@ void TestTabBarStrip::keysNameOneTab() {
 }
 
 // Keys and the wheel move the current tab only through BeforeClick and TabClick.
-void TestTabBarStrip::userChangesGoThroughClickEvents_data() {
+void tst_TabBarStrip::userChangesGoThroughClickEvents_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("align");
     QTest::addColumn<bool>("cancel");
@@ -287,7 +287,7 @@ void TestTabBarStrip::userChangesGoThroughClickEvents_data() {
     // clang-format on
 }
 
-void TestTabBarStrip::userChangesGoThroughClickEvents() {
+void tst_TabBarStrip::userChangesGoThroughClickEvents() {
     QFETCH(QString, input);
     QFETCH(int, align);
     QFETCH(bool, cancel);
@@ -323,7 +323,7 @@ void TestTabBarStrip::userChangesGoThroughClickEvents() {
     QCOMPARE(s.selected(), selected);
 }
 
-void TestTabBarStrip::failingHandlerStaysInside() {
+void tst_TabBarStrip::failingHandlerStaysInside() {
     Strip s;
     s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
     s.addTab(QStringLiteral("b"), 0, QStringLiteral("B"));
@@ -336,5 +336,5 @@ void TestTabBarStrip::failingHandlerStaysInside() {
     QCOMPARE(s.selected(), 2);
 }
 
-QTEST_MAIN(TestTabBarStrip)
+QTEST_MAIN(tst_TabBarStrip)
 #include "tst_tab_bar_strip.moc"

@@ -11,14 +11,14 @@ using Kind = TabName::Kind;
 
 Q_DECLARE_METATYPE(rt::Variant)
 
-class TestTabName : public QObject {
+class tst_TabName : public QObject {
     Q_OBJECT
 private slots:
     void parse_data();
     void parse();
 };
 
-void TestTabName::parse_data() {
+void tst_TabName::parse_data() {
     QTest::addColumn<rt::Variant>("name");
     QTest::addColumn<bool>("endAllowed");
     QTest::addColumn<int>("kind");
@@ -49,7 +49,7 @@ void TestTabName::parse_data() {
     // clang-format on
 }
 
-void TestTabName::parse() {
+void tst_TabName::parse() {
     QFETCH(rt::Variant, name);
     QFETCH(bool, endAllowed);
     QFETCH(int, kind);
@@ -74,5 +74,5 @@ void TestTabName::parse() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestTabName)
+QTEST_GUILESS_MAIN(tst_TabName)
 #include "tst_tab_name.moc"
