@@ -9,6 +9,7 @@
 #include "tests/reliability/journal_sink.h"
 #include "tests/reliability/monkey_dialogs.h"
 #include "tests/reliability/monkey_random.h"
+#include "tests/reliability/tab_edge.h"
 #include "window/frmTabTest.h"
 
 #include <QAbstractButton>
@@ -1029,49 +1030,32 @@ void MonkeySession::checkRebuild(const Style& written) {
         QPoint(int(std::lround((float(tabs.ClientLeft()) - host.left()) / TwipsPerPixel)),
                int(std::lround((float(tabs.ClientTop()) - host.top()) / TwipsPerPixel))),
         QSize(tabs.ClientWidth() / TwipsPerPixel, tabs.ClientHeight() / TwipsPerPixel));
-    const std::vector<QAccessibleInterface*> tabList = pageTabs();
-    QRect shownTabs;
-    QList<int> rowStarts;
-    std::optional<int> firstShown;
-    const bool vertical = reported.align == 1 || reported.align == 3;
-    for (int i = 0; i < int(tabList.size()); ++i) {
-        const QRect rect = localRect(tabList[std::size_t(i)]);
-        if (rect.isEmpty())
-            continue;
-        if (!firstShown)
-            firstShown = i;
-        shownTabs |= rect;
-        const int start = vertical ? rect.left() : rect.top();
-        if (!rowStarts.contains(start))
-            rowStarts << start;
-    }
-    if (!firstShown || client.isEmpty())
+    std::vector<QRect> tabRects;
+    for (QAccessibleInterface* tab : pageTabs())
+        tabRects.push_back(localRect(tab));
+    QRect view = strip->rect();
+    if (QAccessibleInterface* list = tabList(); list && list->isValid())
+        view &= localRect(list);
+    const TabPlacement placement =
+        placeTabs(tabRects, view, client, reported.align == 1 || reported.align == 3);
+    if (!placement.firstShown || client.isEmpty())
         return;
-    std::optional<int> edge;
-    if (shownTabs.bottom() < client.top())
-        edge = 0;
-    else if (shownTabs.right() < client.left())
-        edge = 1;
-    else if (shownTabs.top() > client.bottom())
-        edge = 2;
-    else if (shownTabs.left() > client.right())
-        edge = 3;
-    if (!edge)
+    if (!placement.edge)
         fail(QStringLiteral("tabs beside the client area"),
              QStringLiteral("the tabs overlap the client rectangle"));
-    if (*edge != reported.align)
+    if (*placement.edge != reported.align)
         fail(QStringLiteral("applied edge"),
              QStringLiteral("tabs stand on edge %1, the strip reports Align %2")
-                 .arg(QString::number(*edge), QString::number(reported.align)));
-    if (rowStarts.size() > 1 && !reported.multiLine)
+                 .arg(QString::number(*placement.edge), QString::number(reported.align)));
+    if (placement.rows > 1 && !reported.multiLine)
         fail(QStringLiteral("applied rows"),
              QStringLiteral("%1 rows of tabs, the strip reports MultiLine off")
-                 .arg(QString::number(rowStarts.size())));
+                 .arg(QString::number(placement.rows)));
     // Hot tracking as applied: does the tab under the pointer light up?
-    const QPoint centre = localRect(tabList[std::size_t(*firstShown)]).center();
+    const QPoint centre = placement.firstShownPart.center();
     if (QWidget* target = widgetAt(centre, false)) {
         movePointer(target, target->mapFrom(strip, centre));
-        checkHover(firstShown);
+        checkHover(placement.firstShown);
     }
 }
 

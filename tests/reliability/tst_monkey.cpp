@@ -38,13 +38,9 @@ void tst_Monkey::boundedRun() {
     // Set where another strip is registered for the tester's ProgID.
     options.ownStripRules = qEnvironmentVariableIsEmpty("TESTER_MONKEY_CONTRACT_ONLY");
     if (!options.ownStripRules) {
-        // Found by these rows on the strip built on QTabBar, and left to its owners.
+        // Found by this row on the strip built on QTabBar, and left to its owners.
         if (extraTabs > 0)
             QSKIP("the QTabBar strip takes minutes to take 10,000 tabs one AddTab at a time");
-        QEXPECT_FAIL("seed 7, default generator",
-                     "the QTabBar strip: tabs found on the bottom edge while it reports Align 3, "
-                     "not yet diagnosed",
-                     Continue);
     }
     const auto actions = reliability::generateActions(seed, count);
     std::vector<int> steps(actions.size());
