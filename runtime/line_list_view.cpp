@@ -22,6 +22,15 @@ int clampedWidth(double width) {
     return static_cast<int>(std::min(std::ceil(width), double(std::numeric_limits<int>::max())));
 }
 
+// One row of text, as a single-line label shows it: breaks and tabs become blanks.
+QString singleLine(QString text) {
+    for (QChar& c : text)
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = u' ';
+    return text;
+}
+
 } // namespace
 
 LineListView::LineListView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -122,8 +131,7 @@ void LineListView::paintEvent(QPaintEvent* event) {
             painter.fillRect(r, palette.brush(QPalette::Highlight));
         painter.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         // Drawn whole at its natural width: the scroll bar brings the end into view.
-        painter.drawText(r.adjusted(TextMargin, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line(row));
+        painter.drawStaticText(QPointF(r.left() + TextMargin, r.top() + textTop_), shapedRow(row));
         if (selected && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -136,6 +144,8 @@ void LineListView::paintEvent(QPaintEvent* event) {
 
 void LineListView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    // Room for the rows in view twice over, so that scrolling back finds them shaped.
+    shapedRows_.setMaxCost(std::max(2 * (viewport()->height() / rowHeight_ + 1), 64));
     updateScrollBars();
 }
 
@@ -211,6 +221,8 @@ void LineListView::focusOutEvent(QFocusEvent* event) {
 
 void LineListView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        shapedRows_.clear();
     if (event->type() == QEvent::FontChange) {
         takeFont();
         // Every line is measured again, once: fonts change rarely, lines often.
@@ -228,8 +240,10 @@ void LineListView::scrollContentsBy(int dx, int dy) {
 }
 
 void LineListView::takeFont() {
+    shapedRows_.clear();
     const QFontMetricsF metrics(font());
     rowHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.height())) + 2);
+    textTop_ = (rowHeight_ - metrics.height()) / 2;
     advancesTaken_ = false;
 }
 
@@ -283,6 +297,21 @@ void LineListView::scrollToRow(int row) {
         verticalScrollBar()->setValue(row);
     else if (row >= first + fullRows)
         verticalScrollBar()->setValue(row - fullRows + 1);
+}
+
+const QStaticText& LineListView::shapedRow(int row) {
+    if (const QStaticText* shaped = shapedRows_.object(row))
+        return *shaped;
+    auto* shaped = new QStaticText(singleLine(line(row)));
+    // The log's lines are whatever a component reported: never markup.
+    shaped->setTextFormat(Qt::PlainText);
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    shaped->setTextOption(option);
+    shaped->prepare(QTransform(), font());
+    shapedRows_.insert(row, shaped);
+    return *shaped;
 }
 
 } // namespace rt

@@ -3,6 +3,8 @@
 #include "runtime/line_store.h"
 
 #include <QAbstractScrollArea>
+#include <QCache>
+#include <QStaticText>
 
 #include <array>
 #include <optional>
@@ -58,10 +60,13 @@ private:
     void updateScrollBars();
     void updateRow(int row);
     void scrollToRow(int row);
+    const QStaticText& shapedRow(int row);
 
     LineStore lines_;
     std::optional<int> current_;
     int rowHeight_ = 1;
+    // Where a row's text starts below the row's top: centred as one line of the font.
+    qreal textTop_ = 0;
     int widest_ = 0;
     bool scrollBarsPending_ = false;
     // Advances of the Latin-1 characters in the list's font: measuring a line by their
@@ -71,6 +76,10 @@ private:
     // most of what the empty log cost the tester's start-up.
     std::array<float, 256> latinAdvance_{};
     bool advancesTaken_ = false;
+    // The rows in view, shaped once: shaping a line is most of what painting it costs,
+    // and the rows in view change far less often than the list is painted. A row's
+    // text never changes, so only a font or direction change makes them stale.
+    QCache<int, QStaticText> shapedRows_;
 };
 
 } // namespace rt

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -20,6 +21,16 @@ namespace {
 
 QString rectText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Where anything but the ground colour lies.
+QRect inkBounds(const QImage& image, QRgb ground) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 } // namespace
@@ -45,6 +56,8 @@ private slots:
     void dropDownList();
     void listBoxOnlyGrows();
     void listBoxShowsWholeLines();
+    void listBoxDrawsLinesAsLabels_data();
+    void listBoxDrawsLinesAsLabels();
     void stackingAndFonts();
     void labelCaption_data();
     void labelCaption();
@@ -402,6 +415,76 @@ void tst_FormControls::listBoxShowsWholeLines() {
                             .arg(lastInk)
                             .arg(expectedEnd)
                             .arg(view->viewport()->width())));
+}
+
+// The rows are shaped once and drawn from that; each must still look as Qt draws a
+// single line of plain text centred in the row, whatever the line holds.
+void tst_FormControls::listBoxDrawsLinesAsLabels_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("exact");
+    // clang-format off
+    QTest::newRow("a click's line") << QStringLiteral("Tab_Click:2  (Text: 'Editor Format', Image: 1, Key: FORMAT, ItemData: 2000)") << true;
+    QTest::newRow("markup stays text") << QStringLiteral("<b>bold</b> &amp; <i>x</i>") << true;
+    QTest::newRow("breaks and tabs are blanks") << QStringLiteral("a\nb\r\nc\td") << true;
+    QTest::newRow("mnemonic marker") << QStringLiteral("&Style && more") << true;
+    QTest::newRow("right to left inside") << QStringLiteral("Tab_Click:1  (Text: '\u05e9\u05dc\u05d5\u05dd')") << false;
+    QTest::newRow("right to left first") << QStringLiteral("\u05e9\u05dc\u05d5\u05dd: 1") << false;
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301 a\u0308 n\u0303") << false;
+    // clang-format on
+}
+
+void tst_FormControls::listBoxDrawsLinesAsLabels() {
+    QFETCH(QString, line);
+    QFETCH(bool, exact);
+    form_->show();
+    auto& log = form_->control<rt::ListBox>("lstLog");
+    auto* view = qobject_cast<rt::LineListView*>(log.widget());
+    QVERIFY(view);
+    log.move(0, 0, 9000, 1500);
+    log.addItem(QStringLiteral("first"));
+    log.addItem(line);
+    QApplication::processEvents();
+
+    const QRgb ground = view->palette().color(QPalette::Base).rgb();
+    const auto drawnByQt = [&](QSize size, qreal ratio) {
+        QImage expected(size, QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(ground);
+        QPainter painter(&expected);
+        painter.setFont(view->font());
+        painter.setPen(view->palette().color(QPalette::Text));
+        for (int row : {0, 1})
+            painter.drawText(view->rowRect(row).adjusted(rt::LineListView::TextMargin, 0, 0, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, log.list(row));
+        return expected;
+    };
+    // Painted twice, the second time from the shaped rows; then again after a change
+    // of font, which shapes them anew.
+    for (int pointSize : {0, 15}) {
+        if (pointSize) {
+            QFont larger = view->font();
+            larger.setPointSize(pointSize);
+            view->setFont(larger);
+            QApplication::processEvents();
+        }
+        for (int paint = 0; paint < 2; ++paint) {
+            const QImage shot =
+                view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage expected = drawnByQt(shot.size(), shot.devicePixelRatio());
+            if (exact) {
+                QCOMPARE(shot, expected);
+                continue;
+            }
+            // Glyphs from a fallback font, or marks placed on others, may differ by a
+            // pixel between Qt's two ways of drawing text; where the ink lies may not.
+            const QRect got = inkBounds(shot, ground), want = inkBounds(expected, ground);
+            QVERIFY2(std::abs(got.left() - want.left()) <= 1 &&
+                         std::abs(got.right() - want.right()) <= 1 &&
+                         std::abs(got.top() - want.top()) <= 1 &&
+                         std::abs(got.bottom() - want.bottom()) <= 1,
+                     qPrintable(rectText(got) + QStringLiteral(" against ") + rectText(want)));
+        }
+    }
 }
 
 void tst_FormControls::stackingAndFonts() {
