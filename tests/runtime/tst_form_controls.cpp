@@ -63,6 +63,9 @@ private slots:
     void labelCaption();
 
 private:
+    // The sample's log list in the shown form, the given twips wide and 1500 high.
+    rt::ListBox& shownLog(float width);
+
     rt::ComponentRegistry registry_;
     std::unique_ptr<rt::Form> form_;
     testing::ScriptedDialogs* dialogs_ = nullptr;
@@ -77,6 +80,13 @@ void tst_FormControls::init() {
 
 void tst_FormControls::cleanup() {
     form_.reset();
+}
+
+rt::ListBox& tst_FormControls::shownLog(float width) {
+    form_->show();
+    auto& log = form_->control<rt::ListBox>("lstLog");
+    log.move(0, 0, width, 1500);
+    return log;
 }
 
 void tst_FormControls::designedPlaces() {
@@ -317,11 +327,9 @@ void tst_FormControls::dropDownList() {
 }
 
 void tst_FormControls::listBoxOnlyGrows() {
-    form_->show();
-    auto& log = form_->control<rt::ListBox>("lstLog");
+    rt::ListBox& log = shownLog(3000);
     auto* view = qobject_cast<rt::LineListView*>(log.widget());
     QVERIFY(view);
-    log.move(0, 0, 3000, 1500);
 
     // Far more lines than rows; each goes to the end and nothing follows it.
     constexpr int lines = 300000;
@@ -377,11 +385,9 @@ void tst_FormControls::listBoxOnlyGrows() {
 // Lines were once cut with an ellipsis at the list's width, and the end of a line is
 // the part that a user reads. The horizontal bar brings the end into view whole.
 void tst_FormControls::listBoxShowsWholeLines() {
-    form_->show();
-    auto& log = form_->control<rt::ListBox>("lstLog");
+    rt::ListBox& log = shownLog(3000);
     auto* view = qobject_cast<rt::LineListView*>(log.widget());
     QVERIFY(view);
-    log.move(0, 0, 3000, 1500);
     log.addItem(QStringLiteral("short"));
     QApplication::processEvents();
     QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
@@ -436,11 +442,9 @@ void tst_FormControls::listBoxDrawsLinesAsLabels_data() {
 void tst_FormControls::listBoxDrawsLinesAsLabels() {
     QFETCH(QString, line);
     QFETCH(bool, exact);
-    form_->show();
-    auto& log = form_->control<rt::ListBox>("lstLog");
+    rt::ListBox& log = shownLog(9000);
     auto* view = qobject_cast<rt::LineListView*>(log.widget());
     QVERIFY(view);
-    log.move(0, 0, 9000, 1500);
     log.addItem(QStringLiteral("first"));
     log.addItem(line);
     QApplication::processEvents();
