@@ -61,6 +61,13 @@ bool ComponentRegistrations::isValidProgId(const QString& progId) {
     return pattern.match(progId).hasMatch();
 }
 
+void ComponentRegistrations::requireValidProgId(const QString& progId) {
+    if (!isValidProgId(progId))
+        throw RuntimeError(quoted(progId) +
+                           QStringLiteral(" is not a ProgID: use letters, digits, '.', '_' and "
+                                          "'-', starting with a letter"));
+}
+
 QString ComponentRegistrations::originName(Origin origin) {
     switch (origin) {
     case Origin::User:
@@ -113,17 +120,24 @@ ComponentRegistrations::find(const QString& progId) const {
     return std::nullopt;
 }
 
+QStringList ComponentRegistrations::progIdsIn(const QString& folder) {
+    QStringList progIds;
+    const QStringList names =
+        QDir(folder).entryList({QLatin1Char('*') + Suffix}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QString progId = name.chopped(Suffix.size());
+        if (isValidProgId(progId))
+            progIds << progId;
+    }
+    return progIds;
+}
+
 std::vector<ComponentRegistrations::Registration> ComponentRegistrations::all() const {
     std::vector<Registration> found;
     for (const Folder& f : folders_) {
         const QDir dir(f.path);
-        const QStringList names =
-            dir.entryList({QLatin1Char('*') + Suffix}, QDir::Files, QDir::Name);
-        for (const QString& name : names) {
-            const QString progId = name.chopped(Suffix.size());
-            if (isValidProgId(progId))
-                found.push_back(read(dir.filePath(name), progId, f.origin));
-        }
+        for (const QString& progId : progIdsIn(f.path))
+            found.push_back(read(dir.filePath(progId + Suffix), progId, f.origin));
     }
     return found;
 }
@@ -133,10 +147,7 @@ void ComponentRegistrations::registerModule(const QString& progId,
     const std::optional<QString> folder = userFolder();
     if (!folder)
         throw RuntimeError(QStringLiteral("There is no folder for the user's registrations"));
-    if (!isValidProgId(progId))
-        throw RuntimeError(quoted(progId) +
-                           QStringLiteral(" is not a ProgID: use letters, digits, '.', '_' and "
-                                          "'-', starting with a letter"));
+    requireValidProgId(progId);
     if (!QDir().mkpath(*folder))
         throw RuntimeError(QStringLiteral("Cannot create the folder ") + quoted(*folder));
     const QString file = registrationFile(*folder, progId);
@@ -167,9 +178,11 @@ bool ComponentRegistrations::unregister(const QString& progId) const {
 
 QStringList ComponentRegistrations::restoreBuiltIn() const {
     QStringList removed;
-    for (const Registration& r : all())
-        if (r.origin == Origin::User && unregister(r.progId))
-            removed << r.progId;
+    for (const Folder& f : folders_)
+        if (f.origin == Origin::User)
+            for (const QString& progId : progIdsIn(f.path))
+                if (unregister(progId))
+                    removed << progId;
     return removed;
 }
 

@@ -49,6 +49,8 @@ public:
     // A ProgID that a registration file can be named after: letters, digits, '.', '_'
     // and '-', starting with a letter or '_'.
     static bool isValidProgId(const QString& progId);
+    // Throws RuntimeError saying what a ProgID may hold when this one is not valid.
+    static void requireValidProgId(const QString& progId);
     static QString originName(Origin origin);
     // The file in a folder that registers a ProgID.
     static QString registrationFile(const QString& folder, const QString& progId);
@@ -64,6 +66,8 @@ public:
     QStringList restoreBuiltIn() const;
 
 private:
+    // The ProgIDs that the registration files of one folder are named after, by name.
+    static QStringList progIdsIn(const QString& folder);
     static Registration read(const QString& file, const QString& progId, Origin origin);
 
     std::vector<Folder> folders_;

@@ -60,12 +60,7 @@ int RegisterCommand::run(const QStringList& arguments) {
 }
 
 int RegisterCommand::add(const QString& progId, const QString& modulePath) {
-    if (!rt::ComponentRegistrations::isValidProgId(progId)) {
-        err_ << quoted(progId)
-             << " is not a ProgID: use letters, digits, '.', '_' and '-', starting with a "
-                "letter\n";
-        return 1;
-    }
+    rt::ComponentRegistrations::requireValidProgId(progId);
     const QString module = QDir::cleanPath(QFileInfo(modulePath).absoluteFilePath());
     // The host's own checks, short of running the module: a registration that could
     // only fail at start-up is refused now, with the same words.
