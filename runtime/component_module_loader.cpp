@@ -12,14 +12,56 @@ namespace rt {
 
 namespace {
 
-QString joinedQuoted(const QStringList& texts) {
-    QString joined;
-    for (const QString& text : texts) {
-        if (!joined.isEmpty())
-            joined += QStringLiteral(", ");
-        joined += quoted(text);
-    }
-    return joined;
+[[noreturn]] void fail(const QString& progId, const QString& modulePath, const QString& cause) {
+    throw RuntimeError(ComponentModuleLoader::fault(progId, modulePath, cause));
+}
+
+void checkFile(const QString& progId, const QString& modulePath) {
+    const QFileInfo info(modulePath);
+    if (!info.exists())
+        fail(progId, modulePath, QStringLiteral("the module file does not exist"));
+    if (!info.isFile())
+        fail(progId, modulePath, QStringLiteral("the module path is not a file"));
+}
+
+void checkMetaData(const QString& progId, const QString& modulePath, const QPluginLoader& loader) {
+    // Read from the file without loading it: nothing of a wrong module runs.
+    const QJsonObject metaData = loader.metaData();
+    if (metaData.isEmpty())
+        fail(progId, modulePath,
+             QStringLiteral("the file is not a loadable module (it holds no Qt plugin metadata)"));
+    const QString iid = metaData.value(QLatin1String("IID")).toString();
+    const QJsonObject own = metaData.value(QLatin1String("MetaData")).toObject();
+    const QJsonValue version = own.value(QLatin1String("hostingVersion"));
+    // The interface's name without its version, so that a module of another version is
+    // told apart from a plugin of another kind.
+    const QString family =
+        QStringLiteral(HOSTING_COMPONENT_MODULE_IID).section(QLatin1Char('/'), 0, 0);
+    if (!iid.startsWith(family + QLatin1Char('/')) || !version.isDouble())
+        fail(progId, modulePath,
+             QStringLiteral(
+                 "the file is a Qt plugin but not a component module (its interface is ") +
+                 quoted(iid) + QLatin1Char(')'));
+    if (version.toInt() != HostingInterfaceVersion)
+        fail(progId, modulePath,
+             QStringLiteral("the module was built for version ") +
+                 QString::number(version.toInt()) +
+                 QStringLiteral(" of the hosting interface; this host takes version ") +
+                 QString::number(HostingInterfaceVersion));
+    if (iid != QLatin1String(HOSTING_COMPONENT_MODULE_IID))
+        fail(progId, modulePath,
+             QStringLiteral("the module's interface ") + quoted(iid) +
+                 QStringLiteral(" is not this host's ") +
+                 quoted(QStringLiteral(HOSTING_COMPONENT_MODULE_IID)));
+    QStringList offered;
+    for (const QJsonValue& id : own.value(QLatin1String("progIds")).toArray())
+        offered << id.toString();
+    if (!offered.contains(progId))
+        fail(progId, modulePath,
+             offered.isEmpty()
+                 ? QStringLiteral("the module offers no ProgID")
+                 : QStringLiteral("the module does not offer this ProgID; it offers ") +
+                       joinedQuoted(offered));
 }
 
 } // namespace
@@ -31,62 +73,23 @@ QString ComponentModuleLoader::fault(const QString& progId, const QString& modul
 }
 
 void ComponentModuleLoader::inspect(const QString& progId, const QString& modulePath) {
-    const auto fail = [&](const QString& cause) {
-        throw RuntimeError(fault(progId, modulePath, cause));
-    };
-    const QFileInfo info(modulePath);
-    if (!info.exists())
-        fail(QStringLiteral("the module file does not exist"));
-    if (!info.isFile())
-        fail(QStringLiteral("the module path is not a file"));
-
-    QPluginLoader loader(modulePath);
-    // Read from the file without loading it: nothing of a wrong module runs.
-    const QJsonObject metaData = loader.metaData();
-    if (metaData.isEmpty())
-        fail(QStringLiteral("the file is not a loadable module (it holds no Qt plugin metadata)"));
-    const QString iid = metaData.value(QLatin1String("IID")).toString();
-    const QJsonObject own = metaData.value(QLatin1String("MetaData")).toObject();
-    const QJsonValue version = own.value(QLatin1String("hostingVersion"));
-    // The interface's name without its version, so that a module of another version is
-    // told apart from a plugin of another kind.
-    const QString family =
-        QStringLiteral(HOSTING_COMPONENT_MODULE_IID).section(QLatin1Char('/'), 0, 0);
-    if (!iid.startsWith(family + QLatin1Char('/')) || !version.isDouble())
-        fail(QStringLiteral(
-                 "the file is a Qt plugin but not a component module (its interface is ") +
-             quoted(iid) + QLatin1Char(')'));
-    if (version.toInt() != HostingInterfaceVersion)
-        fail(QStringLiteral("the module was built for version ") +
-             QString::number(version.toInt()) +
-             QStringLiteral(" of the hosting interface; this host takes version ") +
-             QString::number(HostingInterfaceVersion));
-    if (iid != QLatin1String(HOSTING_COMPONENT_MODULE_IID))
-        fail(QStringLiteral("the module's interface ") + quoted(iid) +
-             QStringLiteral(" is not this host's ") +
-             quoted(QStringLiteral(HOSTING_COMPONENT_MODULE_IID)));
-    QStringList offered;
-    for (const QJsonValue& id : own.value(QLatin1String("progIds")).toArray())
-        offered << id.toString();
-    if (!offered.contains(progId))
-        fail(offered.isEmpty()
-                 ? QStringLiteral("the module offers no ProgID")
-                 : QStringLiteral("the module does not offer this ProgID; it offers ") +
-                       joinedQuoted(offered));
+    checkFile(progId, modulePath);
+    checkMetaData(progId, modulePath, QPluginLoader(modulePath));
 }
 
 ComponentModule& ComponentModuleLoader::load(const QString& progId, const QString& modulePath) {
-    inspect(progId, modulePath);
+    checkFile(progId, modulePath);
+    // One loader for the metadata and the instance: the file is looked up once.
     QPluginLoader loader(modulePath);
-    const auto fail = [&](const QString& cause) {
-        throw RuntimeError(fault(progId, modulePath, cause));
-    };
+    checkMetaData(progId, modulePath, loader);
     QObject* root = loader.instance();
     if (!root)
-        fail(QStringLiteral("the module cannot be loaded: ") + loader.errorString());
+        fail(progId, modulePath,
+             QStringLiteral("the module cannot be loaded: ") + loader.errorString());
     auto* module = qobject_cast<ComponentModule*>(root);
     if (!module)
-        fail(QStringLiteral("the module's entry object is not a component module"));
+        fail(progId, modulePath,
+             QStringLiteral("the module's entry object is not a component module"));
     return *module;
 }
 

@@ -31,14 +31,12 @@ std::shared_ptr<Component> guarded(const QString& context,
 
 // " (looked for "a", "b")": the registration files that would have served.
 QString lookedFor(const ComponentRegistrations& registrations, const QString& progId) {
-    QString places;
-    for (const ComponentRegistrations::Folder& f : registrations.folders()) {
-        if (!places.isEmpty())
-            places += QStringLiteral(", ");
-        places += quoted(ComponentRegistrations::registrationFile(f.path, progId));
-    }
-    return places.isEmpty() ? QString()
-                            : QStringLiteral(" (looked for ") + places + QLatin1Char(')');
+    QStringList files;
+    for (const ComponentRegistrations::Folder& f : registrations.folders())
+        files << ComponentRegistrations::registrationFile(f.path, progId);
+    return files.isEmpty()
+               ? QString()
+               : QStringLiteral(" (looked for ") + joinedQuoted(files) + QLatin1Char(')');
 }
 
 } // namespace
@@ -59,22 +57,23 @@ void ComponentRegistry::registerClass(const QString& progId, ComponentFactory fa
 std::shared_ptr<Component> ComponentRegistry::create(const QString& progId,
                                                      const StoredSettings& settings,
                                                      const ComponentSite& site) const {
+    const QString cannotCreate =
+        QStringLiteral("Cannot create ") + quoted(progId) + QStringLiteral(": ");
     const auto it = factories_.constFind(progId);
     if (it != factories_.constEnd()) {
         const ComponentFactory& factory = *it;
-        return guarded(QStringLiteral("Cannot create ") + quoted(progId) + QStringLiteral(": "),
-                       [&] { return factory(settings, site); });
+        return guarded(cannotCreate, [&] { return factory(settings, site); });
     }
     const std::optional<ComponentRegistrations::Registration> registration =
         registrations_.find(progId);
     if (!registration)
-        throw RuntimeError(QStringLiteral("Cannot create ") + quoted(progId) +
-                           QStringLiteral(": no module is registered for this ProgID") +
+        throw RuntimeError(cannotCreate +
+                           QStringLiteral("no module is registered for this ProgID") +
                            lookedFor(registrations_, progId));
     if (!registration->fault.isEmpty())
-        throw RuntimeError(QStringLiteral("Cannot create ") + quoted(progId) +
-                           QStringLiteral(": its registration ") + quoted(registration->file) +
-                           QStringLiteral(" is not usable: ") + registration->fault);
+        throw RuntimeError(cannotCreate + QStringLiteral("its registration ") +
+                           quoted(registration->file) + QStringLiteral(" is not usable: ") +
+                           registration->fault);
     ComponentModule& module = ComponentModuleLoader::load(progId, registration->modulePath);
     return guarded(ComponentModuleLoader::fault(progId, registration->modulePath, QString()),
                    [&] { return module.create(progId, settings, site); });
