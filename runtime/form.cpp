@@ -281,12 +281,8 @@ void Form::deliver(const Handler& handler) const {
     try {
         handler();
     } catch (...) {
-        showError(currentErrorDescription());
+        state_->dialogs->showError(currentErrorDescription());
     }
-}
-
-void Form::showError(const QString& description) const {
-    state_->dialogs->showError(description);
 }
 
 } // namespace rt

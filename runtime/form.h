@@ -78,7 +78,6 @@ private:
     void orderTabStops(const FormDescription& description);
     void windowResized();
     void giveFirstFocus();
-    void showError(const QString& description) const;
 
     struct State;
     std::unique_ptr<State> state_;

@@ -1,41 +1,27 @@
 #include "runtime/one_box_at_a_time.h"
 
+#include <QScopeGuard>
+
 namespace rt {
 
-namespace {
-
-// Counts a box as open for as long as it is, also when it ends with an exception.
-class OpenBox {
-public:
-    explicit OpenBox(int& open) : open_(open) { ++open_; }
-    ~OpenBox() { --open_; }
-    OpenBox(const OpenBox&) = delete;
-    OpenBox& operator=(const OpenBox&) = delete;
-
-private:
-    int& open_;
-};
-
-} // namespace
-
-int OneBoxAtATime::messageBox(const QString& prompt, int flags) {
-    int answer = 0;
+template <typename Ask> auto OneBoxAtATime::asked(Ask ask) {
+    decltype(ask()) answer{};
     {
-        const OpenBox box(open_);
-        answer = boxes_->messageBox(prompt, flags);
+        // Counted as open for as long as it is, also when it ends with an exception.
+        ++open_;
+        const auto closed = qScopeGuard([this] { --open_; });
+        answer = ask();
     }
     showWaitingErrors();
     return answer;
 }
 
+int OneBoxAtATime::messageBox(const QString& prompt, int flags) {
+    return asked([&] { return boxes_->messageBox(prompt, flags); });
+}
+
 QString OneBoxAtATime::inputBox(const QString& prompt, const QString& defaultText) {
-    QString answer;
-    {
-        const OpenBox box(open_);
-        answer = boxes_->inputBox(prompt, defaultText);
-    }
-    showWaitingErrors();
-    return answer;
+    return asked([&] { return boxes_->inputBox(prompt, defaultText); });
 }
 
 void OneBoxAtATime::showError(const QString& description) {
@@ -48,7 +34,8 @@ void OneBoxAtATime::showWaitingErrors() {
     while (open_ == 0 && !waiting_.empty()) {
         const QString description = waiting_.front();
         waiting_.pop_front();
-        const OpenBox box(open_);
+        ++open_;
+        const auto closed = qScopeGuard([this] { --open_; });
         boxes_->messageBox(description, MsgBox::Critical);
     }
 }

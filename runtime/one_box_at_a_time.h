@@ -21,6 +21,8 @@ public:
     void showError(const QString& description);
 
 private:
+    // Runs the box, counted as open, then shows the errors that waited for it.
+    template <typename Ask> auto asked(Ask ask);
     void showWaitingErrors();
 
     std::unique_ptr<Dialogs> boxes_;
