@@ -45,7 +45,7 @@ QAccessible::State LineItemAccessible::state() const {
     const bool current = view_->currentRow() == row_;
     state.selected = current;
     state.focused = current && view_->hasFocus();
-    if ((view_->rowRect(row_) & view_->viewport()->rect()).isEmpty()) {
+    if (rect().isEmpty()) {
         state.invisible = true;
         state.offscreen = true;
     }

@@ -80,7 +80,6 @@ void LineListView::setCurrentRow(std::optional<int> row) {
         updateRow(*current_);
         scrollToRow(*current_);
     }
-    emit currentRowChanged();
     if (current_ && QAccessible::isActive()) {
         QAccessibleEvent selection(this, QAccessible::Selection);
         selection.setChild(*current_);
@@ -95,11 +94,6 @@ void LineListView::setCurrentRow(std::optional<int> row) {
 
 int LineListView::firstVisibleRow() const {
     return verticalScrollBar()->value();
-}
-
-int LineListView::visibleRowCount() const {
-    const int rows = (viewport()->height() + rowHeight_ - 1) / rowHeight_;
-    return std::max(0, std::min(rows, count() - firstVisibleRow()));
 }
 
 QRect LineListView::rowRect(int row) const {

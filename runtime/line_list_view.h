@@ -23,25 +23,16 @@ public:
     void appendLine(const QString& line);
     int count() const { return static_cast<int>(lines_.size()); }
     QString line(int row) const { return lines_.at(std::size_t(row)); }
-    // Heap bytes the lines hold, text included.
-    std::size_t footprint() const { return lines_.footprint(); }
 
     // The selected row, which is also the current one: a list of single selection.
     std::optional<int> currentRow() const { return current_; }
     void setCurrentRow(std::optional<int> row);
     int rowHeight() const { return rowHeight_; }
     int firstVisibleRow() const;
-    // The rows that show, the last one perhaps in part; for painting and hit tests.
-    int visibleRowCount() const;
     // In the viewport's coordinates; the text starts at its left plus the margin.
     QRect rowRect(int row) const;
     std::optional<int> rowAt(QPoint viewportPoint) const;
-    // How wide the widest line is, as the horizontal scroll bar counts it.
-    int widestLine() const { return widest_; }
     static constexpr int TextMargin = 2;
-
-signals:
-    void currentRowChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
