@@ -1,6 +1,9 @@
 #include "window/pictures/stored_image_encoder.h"
 
+#include <QtEndian>
+
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace pictures {
@@ -17,25 +20,24 @@ public:
     explicit RecordWriter(char* at) : at_(at) {}
 
     void byte(std::uint8_t value) { *at_++ = static_cast<char>(value); }
-    void u16(std::uint16_t value) {
-        byte(static_cast<std::uint8_t>(value & 0xff));
-        byte(static_cast<std::uint8_t>(value >> 8));
-    }
-    void u32(std::uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8)
-            byte(static_cast<std::uint8_t>((value >> shift) & 0xff));
-    }
+    void u16(std::uint16_t value) { put(value); }
+    void u32(std::uint32_t value) { put(value); }
     void text(const char* letters, int count) {
-        for (int i = 0; i < count; ++i)
-            byte(static_cast<std::uint8_t>(letters[i]));
+        std::memcpy(at_, letters, std::size_t(count));
+        at_ += count;
     }
     void zeros(int count) {
-        for (int i = 0; i < count; ++i)
-            byte(0);
+        std::memset(at_, 0, std::size_t(count));
+        at_ += count;
     }
     const char* position() const { return at_; }
 
 private:
+    template <typename T> void put(T value) {
+        qToLittleEndian(value, at_);
+        at_ += sizeof(T);
+    }
+
     char* at_;
 };
 
