@@ -280,7 +280,16 @@ std::vector<int> TabModel::lengths() const {
 
 void TabModel::resum(Node* node) {
     for (; node; node = node->parent)
-        node->sum = node->length + sumOf(node->left) + sumOf(node->right);
+        update(node);
+}
+
+// Recursion as deep as the tree, which the priorities keep balanced.
+void TabModel::resumAll(Node* node) {
+    if (!node)
+        return;
+    resumAll(node->left);
+    resumAll(node->right);
+    update(node);
 }
 
 std::vector<TabModel::Node*> TabModel::inOrder() const {

@@ -71,7 +71,10 @@ private:
     Node* nodeAt(int index) const;
     int indexOf(const Node* node) const;
     void requireIndex(int index) const;
+    // Sums again from `node` up to the root, after its length changed.
     void resum(Node* node);
+    // Sums every node under `node` again, each after its children.
+    static void resumAll(Node* node);
     std::vector<Node*> inOrder() const;
 
     Node* root_ = nullptr;
@@ -96,29 +99,9 @@ struct TabModel::Node {
 };
 
 template <typename Measure> void TabModel::measureAll(Measure measure) {
-    const std::vector<Node*> nodes = inOrder();
-    for (Node* node : nodes)
+    for (Node* node : inOrder())
         node->length = measure(std::as_const(node->tab));
-    // Each node is summed after its children: the walk below lists every node before
-    // the nodes under it, so its reverse lists them after.
-    std::vector<Node*> stack;
-    std::vector<Node*> post;
-    if (root_)
-        stack.push_back(root_);
-    while (!stack.empty()) {
-        Node* node = stack.back();
-        stack.pop_back();
-        post.push_back(node);
-        if (node->left)
-            stack.push_back(node->left);
-        if (node->right)
-            stack.push_back(node->right);
-    }
-    for (auto it = post.rbegin(); it != post.rend(); ++it) {
-        Node* node = *it;
-        node->sum = node->length + (node->left ? node->left->sum : 0) +
-                    (node->right ? node->right->sum : 0);
-    }
+    resumAll(root_);
 }
 
 // "no tabs", "1 tab", "6 tabs": for messages about positions.
