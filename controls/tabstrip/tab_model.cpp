@@ -266,10 +266,6 @@ std::int64_t TabModel::lengthBefore(int index) const {
     return sum;
 }
 
-std::vector<std::uint64_t> TabModel::takeUnmeasured() {
-    return std::exchange(unmeasured_, {});
-}
-
 std::vector<int> TabModel::lengths() const {
     std::vector<int> all;
     all.reserve(std::size_t(count()));

@@ -56,10 +56,9 @@ public:
     void setLength(int index, int length);
     // The sum of the lengths of the tabs before `index`; of all tabs at count().
     std::int64_t lengthBefore(int index) const;
-    // Tabs added since the last call, by id, for the strip to measure. Ids of tabs
-    // removed meanwhile may be among them.
-    std::vector<std::uint64_t> takeUnmeasured();
-    // Every tab measured again, in order, in one pass.
+    // Measures the tabs added since the last measuring and not removed since.
+    template <typename Measure> void measureNew(Measure measure);
+    // Every tab measured again, in order, in one pass; none is left to measureNew.
     template <typename Measure> void measureAll(Measure measure);
     // Every length, in order.
     std::vector<int> lengths() const;
@@ -98,7 +97,19 @@ struct TabModel::Node {
     Node* parent = nullptr;
 };
 
+template <typename Measure> void TabModel::measureNew(Measure measure) {
+    for (const std::uint64_t id : std::exchange(unmeasured_, {})) {
+        const auto found = byId_.find(id);
+        if (found == byId_.end())
+            continue; // removed before it was measured
+        Node* node = found->second.get();
+        node->length = measure(std::as_const(node->tab));
+        resum(node);
+    }
+}
+
 template <typename Measure> void TabModel::measureAll(Measure measure) {
+    unmeasured_.clear();
     for (Node* node : inOrder())
         node->length = measure(std::as_const(node->tab));
     resumAll(root_);
