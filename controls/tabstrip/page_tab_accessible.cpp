@@ -1,6 +1,5 @@
 #include "tabstrip/page_tab_accessible.h"
 
-#include "tabstrip/tab_strip_accessible.h"
 #include "tabstrip/tab_strip_widget.h"
 
 #include <QWindow>
@@ -10,7 +9,7 @@ namespace controls {
 std::optional<int> PageTabAccessible::index() const {
     if (!strip_)
         return std::nullopt;
-    return list_->indexOfTab(tabId_);
+    return strip_->model().indexOfId(tabId_);
 }
 
 bool PageTabAccessible::isValid() const {

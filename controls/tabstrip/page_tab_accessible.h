@@ -8,7 +8,6 @@
 
 namespace controls {
 
-class TabStripAccessible;
 class TabStripWidget;
 
 // One tab of the strip for assistive technology. Its press action clicks the tab the
@@ -16,8 +15,7 @@ class TabStripWidget;
 class PageTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     // The list owns its page tabs and deletes them before it goes.
-    PageTabAccessible(TabStripWidget* strip, const TabStripAccessible* list, std::uint64_t tabId)
-        : strip_(strip), list_(list), tabId_(tabId) {}
+    PageTabAccessible(TabStripWidget* strip, std::uint64_t tabId) : strip_(strip), tabId_(tabId) {}
 
     std::uint64_t tabId() const { return tabId_; }
     std::optional<int> index() const;
@@ -44,7 +42,6 @@ public:
 
 private:
     QPointer<TabStripWidget> strip_;
-    const TabStripAccessible* list_;
     std::uint64_t tabId_;
 };
 

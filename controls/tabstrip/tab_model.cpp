@@ -266,10 +266,6 @@ std::int64_t TabModel::lengthBefore(int index) const {
     return sum;
 }
 
-std::vector<std::uint64_t> TabModel::takeUnmeasured() {
-    return std::exchange(unmeasured_, {});
-}
-
 std::vector<int> TabModel::lengths() const {
     std::vector<int> all;
     all.reserve(std::size_t(count()));
@@ -280,7 +276,16 @@ std::vector<int> TabModel::lengths() const {
 
 void TabModel::resum(Node* node) {
     for (; node; node = node->parent)
-        node->sum = node->length + sumOf(node->left) + sumOf(node->right);
+        update(node);
+}
+
+// Recursion as deep as the tree, which the priorities keep balanced.
+void TabModel::resumAll(Node* node) {
+    if (!node)
+        return;
+    resumAll(node->left);
+    resumAll(node->right);
+    update(node);
 }
 
 std::vector<TabModel::Node*> TabModel::inOrder() const {

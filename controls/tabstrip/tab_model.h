@@ -56,10 +56,9 @@ public:
     void setLength(int index, int length);
     // The sum of the lengths of the tabs before `index`; of all tabs at count().
     std::int64_t lengthBefore(int index) const;
-    // Tabs added since the last call, by id, for the strip to measure. Ids of tabs
-    // removed meanwhile may be among them.
-    std::vector<std::uint64_t> takeUnmeasured();
-    // Every tab measured again, in order, in one pass.
+    // Measures the tabs added since the last measuring and not removed since.
+    template <typename Measure> void measureNew(Measure measure);
+    // Every tab measured again, in order, in one pass; none is left to measureNew.
     template <typename Measure> void measureAll(Measure measure);
     // Every length, in order.
     std::vector<int> lengths() const;
@@ -71,7 +70,10 @@ private:
     Node* nodeAt(int index) const;
     int indexOf(const Node* node) const;
     void requireIndex(int index) const;
+    // Sums again from `node` up to the root, after its length changed.
     void resum(Node* node);
+    // Sums every node under `node` again, each after its children.
+    static void resumAll(Node* node);
     std::vector<Node*> inOrder() const;
 
     Node* root_ = nullptr;
@@ -95,30 +97,22 @@ struct TabModel::Node {
     Node* parent = nullptr;
 };
 
-template <typename Measure> void TabModel::measureAll(Measure measure) {
-    const std::vector<Node*> nodes = inOrder();
-    for (Node* node : nodes)
+template <typename Measure> void TabModel::measureNew(Measure measure) {
+    for (const std::uint64_t id : std::exchange(unmeasured_, {})) {
+        const auto found = byId_.find(id);
+        if (found == byId_.end())
+            continue; // removed before it was measured
+        Node* node = found->second.get();
         node->length = measure(std::as_const(node->tab));
-    // Each node is summed after its children: the walk below lists every node before
-    // the nodes under it, so its reverse lists them after.
-    std::vector<Node*> stack;
-    std::vector<Node*> post;
-    if (root_)
-        stack.push_back(root_);
-    while (!stack.empty()) {
-        Node* node = stack.back();
-        stack.pop_back();
-        post.push_back(node);
-        if (node->left)
-            stack.push_back(node->left);
-        if (node->right)
-            stack.push_back(node->right);
+        resum(node);
     }
-    for (auto it = post.rbegin(); it != post.rend(); ++it) {
-        Node* node = *it;
-        node->sum = node->length + (node->left ? node->left->sum : 0) +
-                    (node->right ? node->right->sum : 0);
-    }
+}
+
+template <typename Measure> void TabModel::measureAll(Measure measure) {
+    unmeasured_.clear();
+    for (Node* node : inOrder())
+        node->length = measure(std::as_const(node->tab));
+    resumAll(root_);
 }
 
 // "no tabs", "1 tab", "6 tabs": for messages about positions.

@@ -1,12 +1,12 @@
 #include "tabstrip/tab_shape_cache.h"
 
+#include <QHashFunctions>
 #include <QPainter>
 #include <QStyle>
 #include <QTabBar>
 #include <QWidget>
 
 #include <cmath>
-#include <functional>
 
 namespace controls {
 
@@ -35,18 +35,8 @@ bool turned(QTabBar::Shape shape) {
 } // namespace
 
 std::size_t TabShapeCache::KeyHash::operator()(const Key& k) const {
-    std::size_t h = std::hash<int>()(k.size.width());
-    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix(std::hash<int>()(k.size.height()));
-    mix(std::hash<int>()(k.shape));
-    mix(std::hash<int>()(k.state));
-    mix(std::hash<int>()(k.position * 8 + k.selectedPosition));
-    mix(std::hash<int>()(k.features));
-    mix(std::hash<qint64>()(k.palette));
-    mix(std::hash<const void*>()(k.style));
-    mix(std::hash<qreal>()(k.ratio));
-    mix(std::hash<int>()(k.phaseX * PhaseSteps + k.phaseY));
-    return h;
+    return qHashMulti(0, k.size, k.shape, k.state, k.position, k.selectedPosition, k.features,
+                      k.palette, k.style, k.ratio, k.phaseX, k.phaseY);
 }
 
 void TabShapeCache::draw(QPainter& painter, const QWidget& widget, const QStyleOptionTab& option,

@@ -47,14 +47,10 @@ int TabStripAccessible::childCount() const {
 }
 
 void TabStripAccessible::sync() const {
-    const TabModel& model = strip()->model();
-    if (syncedRevision_ == model.revision())
+    const std::uint64_t revision = strip()->model().revision();
+    if (syncedRevision_ == revision)
         return;
-    syncedRevision_ = model.revision();
-    indexById_.clear();
-    indexById_.reserve(static_cast<std::size_t>(model.count()));
-    for (int i = 0; i < model.count(); ++i)
-        indexById_.emplace(model.at(i).id, i);
+    syncedRevision_ = revision;
     dropPending_ = true;
 }
 
@@ -62,8 +58,9 @@ void TabStripAccessible::dropRemovedTabs() const {
     if (!dropPending_)
         return;
     dropPending_ = false;
+    const TabModel& model = strip()->model();
     for (auto it = pageTabs_.begin(); it != pageTabs_.end();) {
-        if (!indexById_.contains(it->first)) {
+        if (!model.indexOfId(it->first)) {
             QAccessible::deleteAccessibleInterface(it->second);
             it = pageTabs_.erase(it);
         } else {
@@ -73,11 +70,7 @@ void TabStripAccessible::dropRemovedTabs() const {
 }
 
 std::optional<int> TabStripAccessible::indexOfTab(std::uint64_t tabId) const {
-    sync();
-    const auto found = indexById_.find(tabId);
-    if (found == indexById_.end())
-        return std::nullopt;
-    return found->second;
+    return strip()->model().indexOfId(tabId);
 }
 
 QAccessibleInterface* TabStripAccessible::child(int index) const {
@@ -92,7 +85,7 @@ QAccessibleInterface* TabStripAccessible::child(int index) const {
     const std::uint64_t tabId = model.at(index).id;
     auto found = pageTabs_.find(tabId);
     if (found == pageTabs_.end()) {
-        auto* pageTab = new PageTabAccessible(strip(), this, tabId);
+        auto* pageTab = new PageTabAccessible(strip(), tabId);
         found = pageTabs_.emplace(tabId, QAccessible::registerAccessibleInterface(pageTab)).first;
     }
     return QAccessible::accessibleInterface(found->second);

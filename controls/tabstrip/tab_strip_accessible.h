@@ -33,14 +33,13 @@ public:
 
 private:
     TabStripWidget* strip() const;
-    // Renews the index by id and drops the interfaces of removed tabs, once per change
-    // of the tabs: a screen reader's walk then costs O(1) per call.
+    // Notes a change of the tabs, so that the interfaces of removed tabs are looked
+    // for once per change and not on every call of a screen reader's walk.
     void sync() const;
-    // Deletes the interfaces of tabs that sync() found gone.
+    // Deletes the interfaces of tabs gone since sync() saw a change.
     void dropRemovedTabs() const;
 
     mutable std::unordered_map<std::uint64_t, QAccessible::Id> pageTabs_;
-    mutable std::unordered_map<std::uint64_t, int> indexById_;
     mutable std::optional<std::uint64_t> syncedRevision_;
     mutable bool dropPending_ = false;
 };

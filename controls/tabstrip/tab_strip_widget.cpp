@@ -157,15 +157,12 @@ void TabStripWidget::measureTabs() const {
     const qreal ratio = devicePixelRatioF();
     captions_.use(font(), ratio);
     if (measuresValid_ && ratio == measuredRatio_) {
-        for (const std::uint64_t id : model_.takeUnmeasured())
-            if (const auto index = model_.indexOfId(id))
-                model_.setLength(*index, measure(model_.at(*index)));
+        model_.measureNew([this](const Tab& tab) { return measure(tab); });
         return;
     }
     rowThickness_ =
         std::max(fontMetrics().height(), metrics_.iconSize) + 2 * metrics_.labelPaddingAcross;
     measuredRatio_ = ratio;
-    model_.takeUnmeasured();
     model_.measureAll([this](const Tab& tab) { return measure(tab); });
     measuresValid_ = true;
 }
