@@ -759,7 +759,7 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
         return parts.join(QLatin1Char(' '));
     };
     // Every BeforeClick is followed by the TabClick of the same tab, in range.
-    const auto pairs = [&]() -> int {
+    const int pairs = [&]() -> int {
         if (events.size() % 2 != 0)
             return -1;
         for (std::size_t i = 0; i < events.size(); i += 2) {
@@ -771,8 +771,13 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
                 return -1;
         }
         return int(events.size() / 2);
-    };
+    }();
     const bool leftPress = clicks_ > 0 && !action.rightButton;
+    // Another strip may raise nothing for a click on the tab already selected.
+    const auto clickPairsFit = [&] {
+        const int most = leftPress ? 1 : 0;
+        return options_.ownStripRules ? pairs == most : pairs >= 0 && pairs <= most;
+    };
     switch (action.kind) {
     case ActionKind::ClickTab:
         if (action.rightButton) {
@@ -783,22 +788,18 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
                                        events[0].number == components::TabStripEvent::TabRightClick;
             if (!one)
                 fail(QStringLiteral("right click events"), shown());
-        } else if (options_.ownStripRules ? pairs() != (leftPress ? 1 : 0)
-                                          : pairs() < 0 || pairs() > (leftPress ? 1 : 0)) {
-            // Another strip may raise nothing for a click on the tab already selected.
+        } else if (!clickPairsFit()) {
             fail(QStringLiteral("click events"), shown());
         }
         return;
     case ActionKind::DoubleClick: {
-        const int count = pairs();
         const int least = options_.ownStripRules ? 1 : 0;
-        if (leftPress ? (count < least || count > 2) : count != 0)
+        if (leftPress ? (pairs < least || pairs > 2) : pairs != 0)
             fail(QStringLiteral("double click events"), shown());
         return;
     }
     case ActionKind::Drag:
-        if (options_.ownStripRules ? pairs() != (leftPress ? 1 : 0)
-                                   : pairs() < 0 || pairs() > (leftPress ? 1 : 0))
+        if (!clickPairsFit())
             fail(QStringLiteral("drag events"), shown());
         return;
     case ActionKind::Key: {
@@ -808,10 +809,10 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
                                before.selected.value_or(0), style_.align);
         if (target == before.selected)
             target.reset();
-        const bool expected =
-            !options_.ownStripRules ? pairs() == 0 || pairs() == 1
-            : target ? events.size() == 2 && pairs() == 1 && events[1].tab == *target + 1
-                     : events.empty();
+        const bool expected = !options_.ownStripRules ? pairs == 0 || pairs == 1
+                              : target
+                                  ? events.size() == 2 && pairs == 1 && events[1].tab == *target + 1
+                                  : events.empty();
         if (!expected)
             fail(QStringLiteral("key navigation"),
                  QStringLiteral("expected %1, raised [%2]")
