@@ -224,6 +224,10 @@ QWidget* MonkeySession::stripWidget() const {
     return window_->form().control(QStringLiteral("tabTest")).widget();
 }
 
+std::shared_ptr<rt::Dispatch> MonkeySession::stripObject() const {
+    return window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object();
+}
+
 QAccessibleInterface* MonkeySession::tabList() const {
     // The page tab list is the hosted widget itself or, in a strip built around a tab
     // bar of its own, one of its descendants: found as assistive technology finds it.
@@ -314,8 +318,7 @@ std::optional<MonkeyFailure> MonkeySession::checkStartUp() {
         return failed.failure;
     }
     // Growth: many tabs by dispatch, and a long log, before the first step.
-    rt::Dispatch& strip =
-        *window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object();
+    rt::Dispatch& strip = *stripObject();
     try {
         for (int i = 0; i < options_.extraTabs; ++i) {
             const QString number = QString::number(i + 1);
@@ -347,8 +350,7 @@ QString MonkeySession::expectedLine(int index) const {
 }
 
 void MonkeySession::resync() {
-    components::TabStrip strip(
-        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip strip(stripObject());
     try {
         mirror_.clear();
         const std::int32_t count = strip.TabCount();
@@ -642,8 +644,7 @@ void MonkeySession::hoverTab(const MonkeyAction& action) {
 void MonkeySession::addTabByDispatch(const MonkeyAction& action) {
     const QString& caption = hostileTabTexts()[std::size_t(action.a)];
     const QString& key = hostileTabTexts()[std::size_t(action.b)];
-    rt::Dispatch& strip =
-        *window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object();
+    rt::Dispatch& strip = *stripObject();
     try {
         strip.call(components::TabStripId::AddTab,
                    {rt::Variant::text(caption), rt::Variant::i4(action.a % 8 - 1),
@@ -967,8 +968,7 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending, const 
 }
 
 MonkeySession::Style MonkeySession::reportedStyle() const {
-    components::TabStrip strip(
-        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip strip(stripObject());
     Style reported;
     reported.multiLine = strip.MultiLine();
     reported.buttons = strip.Buttons();
@@ -1025,8 +1025,7 @@ void MonkeySession::checkRebuild(const Style& written) {
     style_ = reported;
     QWidget* strip = stripWidget();
     const rt::Control& host = form.control(QStringLiteral("tabTest"));
-    components::TabStrip tabs(
-        form.control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip tabs(stripObject());
     const QRect client(
         QPoint(int(std::lround((float(tabs.ClientLeft()) - host.left()) / TwipsPerPixel)),
                int(std::lround((float(tabs.ClientTop()) - host.top()) / TwipsPerPixel))),
@@ -1109,8 +1108,7 @@ void MonkeySession::checkLog(const QStringList& expected) {
 }
 
 void MonkeySession::checkStrip() {
-    components::TabStrip strip(
-        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip strip(stripObject());
     try {
         const std::int32_t count = strip.TabCount();
         if (count != mirror_.count())
@@ -1201,8 +1199,7 @@ void MonkeySession::checkLayout(const Before& before) {
              QStringLiteral("client %1 x %2: strip changed")
                  .arg(QString::number(form.scaleWidth()), QString::number(form.scaleHeight())));
     }
-    components::TabStrip tabs(
-        form.control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip tabs(stripObject());
     const Place client{float(tabs.ClientLeft()), float(tabs.ClientTop()), float(tabs.ClientWidth()),
                        float(tabs.ClientHeight())};
     if (client.width < 0 || client.height < 0)
