@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QTabBar>
 #include <QWidget>
 
@@ -17,5 +18,12 @@ protected:
 private:
     QTabBar::Shape shape_;
 };
+
+// Qt's bar set as the benches compare it with our strip: scroll buttons on, tabs at
+// their own width with whole captions, 16-pixel icons.
+void setUpQtTabBar(QTabBar& bar);
+
+// The icon of the tab at `index`, from the same images our strip gets; made once.
+const QIcon& qtTabIcon(int index);
 
 } // namespace bench

@@ -3,8 +3,6 @@
 #include "bench/tabs/qt_page_frame.h"
 #include "bench/tabs/tab_cases.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <QTabBar>
 
 namespace bench {
@@ -30,15 +28,9 @@ class QtTabs {
 public:
     QtTabs(Edge edge, int count) : edge_(edge), bar_(&host_), frame_(shapeFor(edge), &host_) {
         bar_.setShape(shapeFor(edge));
-        bar_.setUsesScrollButtons(true);
-        bar_.setExpanding(false);
-        bar_.setElideMode(Qt::ElideNone);
-        bar_.setIconSize(QSize(16, 16));
-        std::vector<QIcon> icons;
-        for (const QImage& image : tabIcons())
-            icons.emplace_back(QPixmap::fromImage(image));
+        setUpQtTabBar(bar_);
         for (int i = 0; i < count; ++i)
-            bar_.addTab(icons[std::size_t(tabImageIndex(i))], tabCaption(i));
+            bar_.addTab(qtTabIcon(i), tabCaption(i));
         host_.resize(stripSize(edge, true));
         frame_.lower();
         place(stripSize(edge, false));

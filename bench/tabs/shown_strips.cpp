@@ -9,8 +9,6 @@
 #include "hosting/font_object.h"
 
 #include <QCoreApplication>
-#include <QIcon>
-#include <QPixmap>
 
 namespace bench {
 
@@ -31,16 +29,6 @@ rt::StoredSettings storedSettings() {
         {QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(font))},
         {QStringLiteral("hottrack"), rt::Variant::boolean(true)},
     };
-}
-
-QIcon iconFor(int index) {
-    static const std::vector<QIcon> icons = [] {
-        std::vector<QIcon> made;
-        for (const QImage& image : tabIcons())
-            made.emplace_back(QPixmap::fromImage(image));
-        return made;
-    }();
-    return icons[std::size_t(tabImageIndex(index))];
 }
 
 } // namespace
@@ -86,10 +74,7 @@ controls::TabStripWidget& ShownStrip::strip() const {
 
 ShownTabBar::ShownTabBar(int count) : bar_(&host_), frame_(QTabBar::RoundedNorth, &host_) {
     host_.resize(StripSize + QSize(16, 16));
-    bar_.setUsesScrollButtons(true);
-    bar_.setExpanding(false);
-    bar_.setElideMode(Qt::ElideNone);
-    bar_.setIconSize(QSize(16, 16));
+    setUpQtTabBar(bar_);
     bar_.setAttribute(Qt::WA_Hover);
     for (int i = 0; i < count; ++i)
         addTab();
@@ -104,7 +89,7 @@ ShownTabBar::ShownTabBar(int count) : bar_(&host_), frame_(QTabBar::RoundedNorth
 
 void ShownTabBar::addTab(bool first) {
     const int i = added_++;
-    bar_.insertTab(first ? 0 : -1, iconFor(i), tabCaption(i));
+    bar_.insertTab(first ? 0 : -1, qtTabIcon(i), tabCaption(i));
 }
 
 } // namespace bench

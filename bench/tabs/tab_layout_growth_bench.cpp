@@ -65,9 +65,11 @@ void modelInsertGrowth(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// AddTab as a user meets it: keyed tabs through dispatch on a shown strip, each add
-// followed by the event loop's turn that lays the strip out and paints it.
-void addTabOneByOne(benchmark::State& state) {
+// Keyed AddTab calls through dispatch on a shown strip. One by one: each add followed
+// by the event loop's turn that lays the strip out and paints it, as a user meets it.
+// Otherwise N calls in one go, as a handler that adds many tabs makes them, and the one
+// turn that shows the result.
+void addTabGrowth(benchmark::State& state, bool turnAfterEach) {
     const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -75,26 +77,11 @@ void addTabOneByOne(benchmark::State& state) {
         state.ResumeTiming();
         for (int i = 0; i < count; ++i) {
             strip->addTab();
-            turnEventLoop();
+            if (turnAfterEach)
+                turnEventLoop();
         }
-        state.PauseTiming();
-        strip.reset();
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(state.range(0));
-}
-
-// N keyed AddTab calls in one go on a shown strip, as a handler that adds many tabs
-// makes them, and the one turn of the event loop that shows the result.
-void addTabBuild(benchmark::State& state) {
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto strip = std::make_unique<ShownStrip>(0);
-        state.ResumeTiming();
-        for (int i = 0; i < count; ++i)
-            strip->addTab();
-        turnEventLoop();
+        if (!turnAfterEach)
+            turnEventLoop();
         state.PauseTiming();
         strip.reset();
         state.ResumeTiming();
@@ -118,13 +105,13 @@ const bool registered = [] {
         ->Range(10, largest)
         ->Unit(benchmark::kMillisecond)
         ->Complexity();
-    benchmark::RegisterBenchmark("Growth/AddTabOneByOne", addTabOneByOne)
+    benchmark::RegisterBenchmark("Growth/AddTabOneByOne", addTabGrowth, true)
         ->RangeMultiplier(10)
         ->Range(10, quickRun() ? 100 : 10000)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->Complexity();
-    benchmark::RegisterBenchmark("Growth/AddTabBuild", addTabBuild)
+    benchmark::RegisterBenchmark("Growth/AddTabBuild", addTabGrowth, false)
         ->RangeMultiplier(10)
         ->Range(10, largest)
         ->Unit(benchmark::kMillisecond)

@@ -2,12 +2,12 @@
 // message naming the ProgID, the file and the cause, and no window.
 #include "app/startup.h"
 #include "runtime/component_registry.h"
+#include "tests/support/temporary_data_home.h"
 #include "window/frmTabTest.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -41,16 +41,14 @@ private slots:
 
 private:
     // The user's data folder of this test alone; the system's holds nothing.
-    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<testing::TemporaryDataHome> home_;
     QString userFolder() const { return home_->filePath("tabstrip-hosting/components"); }
     void expectStartUpFault(const rt::ComponentRegistry& registry, const QString& expected);
 };
 
 void tst_ModuleFaults::init() {
-    home_ = std::make_unique<QTemporaryDir>();
+    home_ = std::make_unique<testing::TemporaryDataHome>();
     QVERIFY(home_->isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_->filePath("data")));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(home_->filePath("system")));
 }
 
 void tst_ModuleFaults::expectStartUpFault(const rt::ComponentRegistry& registry,

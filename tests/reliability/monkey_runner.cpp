@@ -111,14 +111,17 @@ QString failureReport(std::uint64_t seed, const std::vector<MonkeyAction>& actio
         };
         std::vector<int> prefix(steps.begin(), steps.begin() + found.step + 1);
         // Most faults need only the last few steps: try short tails before the whole prefix.
+        // A tail that fails has been replayed already; replays are slow, so not again.
+        bool reproduced = false;
         for (std::size_t tail = 1; tail < prefix.size(); tail *= 4) {
             const std::vector<int> candidate(prefix.end() - long(tail), prefix.end());
             if (fails(candidate)) {
                 prefix = candidate;
+                reproduced = true;
                 break;
             }
         }
-        if (!fails(prefix)) {
+        if (!reproduced && !fails(prefix)) {
             lines << QStringLiteral("  (no replay fails the same way: it depends on the whole "
                                     "run before it)");
             continue;

@@ -224,6 +224,10 @@ QWidget* MonkeySession::stripWidget() const {
     return window_->form().control(QStringLiteral("tabTest")).widget();
 }
 
+std::shared_ptr<rt::Dispatch> MonkeySession::stripObject() const {
+    return window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object();
+}
+
 QAccessibleInterface* MonkeySession::tabList() const {
     // The page tab list is the hosted widget itself or, in a strip built around a tab
     // bar of its own, one of its descendants: found as assistive technology finds it.
@@ -314,8 +318,7 @@ std::optional<MonkeyFailure> MonkeySession::checkStartUp() {
         return failed.failure;
     }
     // Growth: many tabs by dispatch, and a long log, before the first step.
-    rt::Dispatch& strip =
-        *window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object();
+    rt::Dispatch& strip = *stripObject();
     try {
         for (int i = 0; i < options_.extraTabs; ++i) {
             const QString number = QString::number(i + 1);
@@ -347,8 +350,7 @@ QString MonkeySession::expectedLine(int index) const {
 }
 
 void MonkeySession::resync() {
-    components::TabStrip strip(
-        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip strip(stripObject());
     try {
         mirror_.clear();
         const std::int32_t count = strip.TabCount();
@@ -642,8 +644,7 @@ void MonkeySession::hoverTab(const MonkeyAction& action) {
 void MonkeySession::addTabByDispatch(const MonkeyAction& action) {
     const QString& caption = hostileTabTexts()[std::size_t(action.a)];
     const QString& key = hostileTabTexts()[std::size_t(action.b)];
-    rt::Dispatch& strip =
-        *window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object();
+    rt::Dispatch& strip = *stripObject();
     try {
         strip.call(components::TabStripId::AddTab,
                    {rt::Variant::text(caption), rt::Variant::i4(action.a % 8 - 1),
@@ -759,7 +760,7 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
         return parts.join(QLatin1Char(' '));
     };
     // Every BeforeClick is followed by the TabClick of the same tab, in range.
-    const auto pairs = [&]() -> int {
+    const int pairs = [&]() -> int {
         if (events.size() % 2 != 0)
             return -1;
         for (std::size_t i = 0; i < events.size(); i += 2) {
@@ -771,8 +772,13 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
                 return -1;
         }
         return int(events.size() / 2);
-    };
+    }();
     const bool leftPress = clicks_ > 0 && !action.rightButton;
+    // Another strip may raise nothing for a click on the tab already selected.
+    const auto clickPairsFit = [&] {
+        const int most = leftPress ? 1 : 0;
+        return options_.ownStripRules ? pairs == most : pairs >= 0 && pairs <= most;
+    };
     switch (action.kind) {
     case ActionKind::ClickTab:
         if (action.rightButton) {
@@ -783,22 +789,18 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
                                        events[0].number == components::TabStripEvent::TabRightClick;
             if (!one)
                 fail(QStringLiteral("right click events"), shown());
-        } else if (options_.ownStripRules ? pairs() != (leftPress ? 1 : 0)
-                                          : pairs() < 0 || pairs() > (leftPress ? 1 : 0)) {
-            // Another strip may raise nothing for a click on the tab already selected.
+        } else if (!clickPairsFit()) {
             fail(QStringLiteral("click events"), shown());
         }
         return;
     case ActionKind::DoubleClick: {
-        const int count = pairs();
         const int least = options_.ownStripRules ? 1 : 0;
-        if (leftPress ? (count < least || count > 2) : count != 0)
+        if (leftPress ? (pairs < least || pairs > 2) : pairs != 0)
             fail(QStringLiteral("double click events"), shown());
         return;
     }
     case ActionKind::Drag:
-        if (options_.ownStripRules ? pairs() != (leftPress ? 1 : 0)
-                                   : pairs() < 0 || pairs() > (leftPress ? 1 : 0))
+        if (!clickPairsFit())
             fail(QStringLiteral("drag events"), shown());
         return;
     case ActionKind::Key: {
@@ -808,10 +810,10 @@ void MonkeySession::checkStripEvents(const MonkeyAction& action, const Before& b
                                before.selected.value_or(0), style_.align);
         if (target == before.selected)
             target.reset();
-        const bool expected =
-            !options_.ownStripRules ? pairs() == 0 || pairs() == 1
-            : target ? events.size() == 2 && pairs() == 1 && events[1].tab == *target + 1
-                     : events.empty();
+        const bool expected = !options_.ownStripRules ? pairs == 0 || pairs == 1
+                              : target
+                                  ? events.size() == 2 && pairs == 1 && events[1].tab == *target + 1
+                                  : events.empty();
         if (!expected)
             fail(QStringLiteral("key navigation"),
                  QStringLiteral("expected %1, raised [%2]")
@@ -966,8 +968,7 @@ bool MonkeySession::interpretCommand(int command, const Journal& pending, const 
 }
 
 MonkeySession::Style MonkeySession::reportedStyle() const {
-    components::TabStrip strip(
-        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip strip(stripObject());
     Style reported;
     reported.multiLine = strip.MultiLine();
     reported.buttons = strip.Buttons();
@@ -1024,8 +1025,7 @@ void MonkeySession::checkRebuild(const Style& written) {
     style_ = reported;
     QWidget* strip = stripWidget();
     const rt::Control& host = form.control(QStringLiteral("tabTest"));
-    components::TabStrip tabs(
-        form.control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip tabs(stripObject());
     const QRect client(
         QPoint(int(std::lround((float(tabs.ClientLeft()) - host.left()) / TwipsPerPixel)),
                int(std::lround((float(tabs.ClientTop()) - host.top()) / TwipsPerPixel))),
@@ -1108,8 +1108,7 @@ void MonkeySession::checkLog(const QStringList& expected) {
 }
 
 void MonkeySession::checkStrip() {
-    components::TabStrip strip(
-        window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip strip(stripObject());
     try {
         const std::int32_t count = strip.TabCount();
         if (count != mirror_.count())
@@ -1200,8 +1199,7 @@ void MonkeySession::checkLayout(const Before& before) {
              QStringLiteral("client %1 x %2: strip changed")
                  .arg(QString::number(form.scaleWidth()), QString::number(form.scaleHeight())));
     }
-    components::TabStrip tabs(
-        form.control<rt::HostedComponent>(QStringLiteral("tabTest")).object());
+    components::TabStrip tabs(stripObject());
     const Place client{float(tabs.ClientLeft()), float(tabs.ClientTop()), float(tabs.ClientWidth()),
                        float(tabs.ClientHeight())};
     if (client.width < 0 || client.height < 0)

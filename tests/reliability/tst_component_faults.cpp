@@ -6,6 +6,7 @@
 #include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
 #include "hosting/runtime_error.h"
+#include "tests/support/error_of.h"
 #include "tests/window/window_fixture.h"
 #include "window/frm_tab_test_description.h"
 
@@ -144,12 +145,8 @@ void tst_ComponentFaults::throwingFactory() {
         [](const rt::StoredSettings&, const rt::ComponentSite&) -> std::shared_ptr<rt::Component> {
             throw 42;
         });
-    QString error;
-    try {
-        frmTabTest::create(registry, std::make_unique<testing::ScriptedDialogs>());
-    } catch (const rt::RuntimeError& e) {
-        error = e.description();
-    }
+    const QString error = testing::errorOf(
+        [&] { frmTabTest::create(registry, std::make_unique<testing::ScriptedDialogs>()); });
     // It names the control, the class and what went wrong, and the process goes on.
     QVERIFY2(error.contains(QStringLiteral("tabTest")) &&
                  error.contains(QString::fromLatin1(components::TabStripProgId)) &&

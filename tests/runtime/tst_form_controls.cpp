@@ -410,11 +410,9 @@ void tst_FormControls::listBoxShowsWholeLines() {
     const QImage shot = view->viewport()->grab().toImage();
     const QRect band = view->rowRect(1) & view->viewport()->rect();
     const QRgb ground = view->palette().color(QPalette::Base).rgb();
-    int lastInk = -1;
-    for (int y = band.top(); y <= band.bottom(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixel(x, y) != ground)
-                lastInk = std::max(lastInk, x);
+    // The band's rows across the whole shot, so that x stays the shot's; no ink gives -1.
+    const int lastInk =
+        inkBounds(shot.copy(0, band.top(), shot.width(), band.height()), ground).right();
     const int expectedEnd = rt::LineListView::TextMargin + advance - bar->value();
     QVERIFY2(lastInk < view->viewport()->width() && std::abs(lastInk - expectedEnd) <= 3,
              qPrintable(QStringLiteral("ink ends at %1, the text at %2, the list is %3 wide")

@@ -1,6 +1,7 @@
 #include "runtime/qt_dialogs.h"
 
 #include "runtime/dialogs.h"
+#include "tests/support/box_exits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,10 @@
 #include <functional>
 
 namespace {
+
+using testing::leave;
+using testing::press;
+using testing::WayOut;
 
 // Runs the action on the box once it is open, as a person at the keyboard would. A box
 // the action left open, because a check in it failed, is closed so the test goes on.
@@ -41,12 +46,6 @@ struct Seen {
     QString icon;
 };
 
-// A key as the box gets it: at its focused part once it has the focus.
-void press(QDialog* box, Qt::Key key) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, key);
-}
-
 Seen seenIn(QDialog* box) {
     Seen seen;
     seen.title = box->windowTitle();
@@ -65,36 +64,7 @@ Seen seenIn(QDialog* box) {
     return seen;
 }
 
-// The ways a box can end without a button being pressed.
-enum class WayOut { Reject, Accept, Hide, Close, Escape, TitleBarClose };
-
-void leave(QDialog* box, WayOut way) {
-    switch (way) {
-    case WayOut::Reject:
-        box->reject();
-        break;
-    case WayOut::Accept:
-        box->accept();
-        break;
-    case WayOut::Hide:
-        box->hide();
-        break;
-    case WayOut::Close:
-        box->close();
-        break;
-    case WayOut::Escape:
-        press(box, Qt::Key_Escape);
-        break;
-    case WayOut::TitleBarClose:
-        // What the window system does when its close button is pressed.
-        box->windowHandle()->close();
-        break;
-    }
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(WayOut)
 
 // The Qt boxes, driven by keys: buttons and answers by flags, titles, plain text, the
 // window's font, and the answer of a box that ends without a button.

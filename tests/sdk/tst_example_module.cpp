@@ -4,10 +4,10 @@
 #include "components/image_list.h"
 #include "hosting/image_source.h"
 #include "runtime/component_registry.h"
+#include "tests/support/temporary_data_home.h"
 #include "window/frmTabTest.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -26,14 +26,12 @@ private slots:
     void servesInTheImageListsPlace();
 
 private:
-    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<testing::TemporaryDataHome> home_;
 };
 
 void tst_ExampleModule::init() {
-    home_ = std::make_unique<QTemporaryDir>();
+    home_ = std::make_unique<testing::TemporaryDataHome>();
     QVERIFY(home_->isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_->filePath("data")));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(home_->filePath("system")));
 }
 
 void tst_ExampleModule::builtAgainstTheInstalledSdk() {

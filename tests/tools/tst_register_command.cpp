@@ -1,10 +1,10 @@
 // The registering command over a user folder of the test's own.
 #include "runtime/component_registrations.h"
+#include "tests/support/temporary_data_home.h"
 #include "tools/register/register_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -32,14 +32,12 @@ private:
     QString expand(QString text) const;
     Outcome run(const QString& line);
 
-    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<testing::TemporaryDataHome> home_;
 };
 
 void tst_RegisterCommand::init() {
-    home_ = std::make_unique<QTemporaryDir>();
+    home_ = std::make_unique<testing::TemporaryDataHome>();
     QVERIFY(home_->isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_->filePath("data")));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(home_->filePath("system")));
 }
 
 // %T our strip's module, %I our image list's, %F the folder of the modules built to

@@ -1,4 +1,5 @@
 // The tester with the real tab strip and image list, offscreen, driven as a user would.
+#include "tests/support/box_exits.h"
 #include "tests/window/place.h"
 #include "tests/window/real_window.h"
 
@@ -16,6 +17,7 @@ using rt::Variant;
 using testing::Place;
 using testing::placeOf;
 using testing::RealWindow;
+using testing::WayOut;
 
 namespace {
 
@@ -61,17 +63,11 @@ void answerNextBox(const QString& typed, Qt::Key key, QStringList* titles = null
             QTest::keyClick(edit, key);
             return;
         }
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, key);
+        testing::press(box, key);
     });
 }
 
-// Ways a box ends without one of its buttons.
-enum class CloseBy { Escape, Reject, Hide, TitleBar };
-
 } // namespace
-
-Q_DECLARE_METATYPE(CloseBy)
 
 class tst_EndToEnd : public QObject {
     Q_OBJECT
@@ -306,36 +302,23 @@ void tst_EndToEnd::realBoxesWithKeys() {
 }
 
 void tst_EndToEnd::removeAllClosedWithoutAnAnswerKeepsTabs_data() {
-    QTest::addColumn<CloseBy>("way");
+    QTest::addColumn<WayOut>("way");
     // A box that ended without a click used to answer with its first button, Yes, and
     // Remove All then cleared every tab.
-    QTest::newRow("Escape") << CloseBy::Escape;
-    QTest::newRow("reject()") << CloseBy::Reject;
-    QTest::newRow("hide()") << CloseBy::Hide;
-    QTest::newRow("title-bar close") << CloseBy::TitleBar;
+    QTest::newRow("Escape") << WayOut::Escape;
+    QTest::newRow("reject()") << WayOut::Reject;
+    QTest::newRow("hide()") << WayOut::Hide;
+    QTest::newRow("title-bar close") << WayOut::TitleBarClose;
 }
 
 void tst_EndToEnd::removeAllClosedWithoutAnAnswerKeepsTabs() {
-    QFETCH(CloseBy, way);
+    QFETCH(WayOut, way);
     RealWindow w({0.5f}, false);
     w.show();
     whenBoxOpens([way](QWidget* box) {
         auto* dialog = qobject_cast<QDialog*>(box);
         QVERIFY(dialog);
-        switch (way) {
-        case CloseBy::Escape:
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            break;
-        case CloseBy::Reject:
-            dialog->reject();
-            break;
-        case CloseBy::Hide:
-            dialog->hide();
-            break;
-        case CloseBy::TitleBar:
-            dialog->windowHandle()->close();
-            break;
-        }
+        testing::leave(dialog, way);
     });
     w.window->cmdRemoveAll_Click();
     QCOMPARE(w.tabCount(), 6);

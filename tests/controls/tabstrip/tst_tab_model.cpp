@@ -2,6 +2,7 @@
 #include "controls/tabstrip/tab_model.h"
 
 #include "hosting/runtime_error.h"
+#include "tests/support/error_of.h"
 
 #include <QtTest>
 
@@ -186,20 +187,10 @@ void tst_TabModel::messagesQuoteKeysAsGiven() {
     TabModel model;
     model.insert(tab(QStringLiteral("A")), std::nullopt);
     model.insert(tab(key), std::nullopt);
-    QString clash;
-    try {
-        model.insert(tab(key), std::nullopt);
-    } catch (const rt::RuntimeError& e) {
-        clash = e.description();
-    }
+    const QString clash = testing::errorOf([&] { model.insert(tab(key), std::nullopt); });
     QCOMPARE(clash,
              QStringLiteral("The key \"") + key + QStringLiteral("\" is already used by tab 2"));
-    QString missing;
-    try {
-        model.indexOfName(key + QLatin1Char('x'));
-    } catch (const rt::RuntimeError& e) {
-        missing = e.description();
-    }
+    const QString missing = testing::errorOf([&] { model.indexOfName(key + QLatin1Char('x')); });
     QCOMPARE(missing, QStringLiteral("No tab has the key \"") + key + QStringLiteral("x\""));
 }
 
