@@ -3,7 +3,7 @@
 namespace components {
 
 std::int16_t ImageList::ImageCount() {
-    return invokeMember(*object_, "ImageList", ImageListMembers, ImageListId::ImageCount,
+    return invokeMember(*object_, "ImageList", rt::ImageListMembers, ImageListId::ImageCount,
                         rt::InvokeKind::PropertyGet, {})
         .toInt16();
 }

@@ -2,6 +2,7 @@
 
 #include "components/member_failure.h"
 #include "hosting/dispatch.h"
+#include "hosting/image_list_contract.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,11 +11,7 @@ namespace components {
 
 inline constexpr const char* ImageListProgId = "zphIml.zphImageList";
 
-namespace ImageListId {
-constexpr rt::DispId ImageCount = 0x68030005;
-} // namespace ImageListId
-
-inline constexpr MemberName ImageListMembers[] = {{ImageListId::ImageCount, "ImageCount"}};
+namespace ImageListId = rt::ImageListMember;
 
 // The tester's typed view of the hosted image list.
 class ImageList {

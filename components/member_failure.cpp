@@ -2,27 +2,24 @@
 
 #include "hosting/runtime_error.h"
 
-#include <algorithm>
-
 namespace components {
 
 namespace {
 
-QString memberText(const char* component, std::span<const MemberName> members, rt::DispId id) {
-    const auto found = std::find_if(members.begin(), members.end(),
-                                    [id](const MemberName& member) { return member.id == id; });
+QString memberText(const char* component, std::span<const rt::ContractMember> members,
+                   rt::DispId id) {
+    const rt::ContractMember* found = rt::findMember(members, id);
     const QString member =
-        found != members.end()
-            ? QLatin1String(found->name)
-            : QStringLiteral("0x%1").arg(static_cast<quint32>(id), 8, 16, QLatin1Char('0'));
+        found ? QLatin1String(found->name)
+              : QStringLiteral("0x%1").arg(static_cast<quint32>(id), 8, 16, QLatin1Char('0'));
     return QLatin1String(component) + QLatin1Char('.') + member;
 }
 
 } // namespace
 
 rt::Variant invokeMember(rt::Dispatch& object, const char* component,
-                         std::span<const MemberName> members, rt::DispId id, rt::InvokeKind kind,
-                         std::span<const rt::Variant> args) {
+                         std::span<const rt::ContractMember> members, rt::DispId id,
+                         rt::InvokeKind kind, std::span<const rt::Variant> args) {
     try {
         return object.invoke(id, kind, args);
     } catch (const rt::RuntimeError& error) {

@@ -9,19 +9,12 @@ namespace Id = TabStripId;
 
 namespace {
 
-// The members the hosting window answers for the strip, named in errors as the
+// The members the hosting window answers for the strip are named in errors as the
 // strip's own are.
-constexpr MemberName StripMembers[] = {
-    {rt::ContainerMember::Left, "Left"},
-    {rt::ContainerMember::Top, "Top"},
-    {rt::ContainerMember::Move, "Move"},
-};
-
-std::span<const MemberName> membersOf(rt::DispId id) {
-    for (const MemberName& member : StripMembers)
-        if (member.id == id)
-            return StripMembers;
-    return TabStripMembers;
+std::span<const rt::ContractMember> membersOf(rt::DispId id) {
+    if (rt::findMember(rt::ContainerMembers, id))
+        return rt::ContainerMembers;
+    return rt::TabStripMembers;
 }
 
 } // namespace

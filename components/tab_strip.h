@@ -2,6 +2,7 @@
 
 #include "components/member_failure.h"
 #include "hosting/dispatch.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QString>
 
@@ -13,63 +14,10 @@ namespace components {
 // The class the window creates for its tab strip.
 inline constexpr const char* TabStripProgId = "zphTabStrip.TabControl";
 
-// The tab strip's members by dispatch id. The container members (Left, Top, Move) are
-// answered by the window that hosts the strip.
-namespace TabStripId {
-constexpr rt::DispId TabCount = 0x68030002;
-constexpr rt::DispId TabKey = 0x68030005;
-constexpr rt::DispId TabItemData = 0x68030006;
-constexpr rt::DispId TabIcon = 0x68030007;
-constexpr rt::DispId TabText = 0x68030008;
-constexpr rt::DispId ClientHeight = 0x68030009;
-constexpr rt::DispId ClientWidth = 0x6803000A;
-constexpr rt::DispId ClientTop = 0x6803000B;
-constexpr rt::DispId ClientLeft = 0x6803000C;
-constexpr rt::DispId SelectedTab = 0x6803000D;
-constexpr rt::DispId ImageList = 0x6803000E;
-constexpr rt::DispId MultiLine = 0x68030011;
-constexpr rt::DispId FlatButtons = 0x68030012;
-constexpr rt::DispId Buttons = 0x68030013;
-constexpr rt::DispId HotTrack = 0x68030014;
-constexpr rt::DispId FlatSeparators = 0x68030015;
-constexpr rt::DispId Align = 0x68030016;
-constexpr rt::DispId AddTab = 0x6003001A;
-constexpr rt::DispId RemoveTab = 0x6003001B;
-constexpr rt::DispId ClearTabs = 0x6003001C;
-constexpr rt::DispId Rebuild = 0x6003001E;
-} // namespace TabStripId
-
-// The same members by name, in the order of their ids; errors name the member from it.
-inline constexpr MemberName TabStripMembers[] = {
-    {TabStripId::TabCount, "TabCount"},
-    {TabStripId::TabKey, "TabKey"},
-    {TabStripId::TabItemData, "TabItemData"},
-    {TabStripId::TabIcon, "TabIcon"},
-    {TabStripId::TabText, "TabText"},
-    {TabStripId::ClientHeight, "ClientHeight"},
-    {TabStripId::ClientWidth, "ClientWidth"},
-    {TabStripId::ClientTop, "ClientTop"},
-    {TabStripId::ClientLeft, "ClientLeft"},
-    {TabStripId::SelectedTab, "SelectedTab"},
-    {TabStripId::ImageList, "ImageList"},
-    {TabStripId::MultiLine, "MultiLine"},
-    {TabStripId::FlatButtons, "FlatButtons"},
-    {TabStripId::Buttons, "Buttons"},
-    {TabStripId::HotTrack, "HotTrack"},
-    {TabStripId::FlatSeparators, "FlatSeparators"},
-    {TabStripId::Align, "Align"},
-    {TabStripId::AddTab, "AddTab"},
-    {TabStripId::RemoveTab, "RemoveTab"},
-    {TabStripId::ClearTabs, "ClearTabs"},
-    {TabStripId::Rebuild, "Rebuild"},
-};
-
-// The events the strip raises.
-namespace TabStripEvent {
-constexpr rt::DispId BeforeClick = 1;   // (lTab VT_I4, bCancel VT_BYREF|VT_BOOL)
-constexpr rt::DispId TabClick = 2;      // (lTab VT_I4)
-constexpr rt::DispId TabRightClick = 3; // ()
-} // namespace TabStripEvent
+// The contract's ids under the names the tester's code uses. The container members
+// (Left, Top, Move) are answered by the window that hosts the strip.
+namespace TabStripId = rt::TabStripMember;
+namespace TabStripEvent = rt::TabStripEvent;
 
 // The tester's typed view of a hosted tab strip. Every read goes to the component; the
 // conversions are those of late binding, so a value of an unexpected type converts or

@@ -4,9 +4,9 @@
 
 #include "controls/imagelist/image_list_component.h"
 #include "controls/tabstrip/tab_strip_component.h"
-#include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
 #include "hosting/font_object.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +14,7 @@ namespace bench {
 
 namespace {
 
-namespace M = controls::TabStripMember;
+namespace M = rt::TabStripMember;
 
 // The tester's stored strip: 6135 x 3315 twips.
 constexpr QSize StripSize(409, 221);

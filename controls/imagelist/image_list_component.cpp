@@ -1,5 +1,6 @@
 #include "imagelist/image_list_component.h"
 
+#include "hosting/image_list_contract.h"
 #include "hosting/runtime_error.h"
 #include "imagelist/byte_text.h"
 #include "imagelist/stored_images.h"
@@ -14,7 +15,6 @@ namespace controls {
 
 namespace {
 
-constexpr rt::DispId ImageCountId = 0x68030005;
 constexpr std::int32_t SupportedColourDepth = 24;
 
 struct ExpectedSetting {
@@ -98,7 +98,7 @@ QImage ImageListComponent::image(int index) const {
 
 rt::Variant ImageListComponent::invoke(rt::DispId id, rt::InvokeKind kind,
                                        std::span<const rt::Variant> args) {
-    if (id != ImageCountId)
+    if (id != rt::ImageListMember::ImageCount)
         rt::throwUnknownMember(QStringLiteral("Image list"), id, kind);
     const QString member = QStringLiteral("ImageCount");
     if (kind != rt::InvokeKind::PropertyGet)

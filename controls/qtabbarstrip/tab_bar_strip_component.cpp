@@ -4,17 +4,20 @@
 #include "strip_settings.h"
 #include "strip_tab_bar.h"
 #include "tab_bar_page.h"
-#include "tab_bar_strip_dispids.h"
 #include "tab_name.h"
 
 #include "hosting/image_source.h"
 #include "hosting/runtime_error.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QPointer>
 
 namespace qtabbarstrip {
 
 namespace {
+
+namespace Member = rt::TabStripMember;
+namespace Event = rt::TabStripEvent;
 
 constexpr int TwipsPerPixel = 15;
 
@@ -23,52 +26,8 @@ constexpr QTabBar::Shape ShapeOfAlign[] = {QTabBar::RoundedNorth, QTabBar::Round
                                            QTabBar::RoundedSouth, QTabBar::RoundedEast};
 
 QString memberName(rt::DispId id) {
-    switch (id) {
-    case Member::TabCount:
-        return QStringLiteral("TabCount");
-    case Member::TabKey:
-        return QStringLiteral("TabKey");
-    case Member::TabItemData:
-        return QStringLiteral("TabItemData");
-    case Member::TabIcon:
-        return QStringLiteral("TabIcon");
-    case Member::TabText:
-        return QStringLiteral("TabText");
-    case Member::ClientHeight:
-        return QStringLiteral("ClientHeight");
-    case Member::ClientWidth:
-        return QStringLiteral("ClientWidth");
-    case Member::ClientTop:
-        return QStringLiteral("ClientTop");
-    case Member::ClientLeft:
-        return QStringLiteral("ClientLeft");
-    case Member::SelectedTab:
-        return QStringLiteral("SelectedTab");
-    case Member::ImageList:
-        return QStringLiteral("ImageList");
-    case Member::MultiLine:
-        return QStringLiteral("MultiLine");
-    case Member::FlatButtons:
-        return QStringLiteral("FlatButtons");
-    case Member::Buttons:
-        return QStringLiteral("Buttons");
-    case Member::HotTrack:
-        return QStringLiteral("HotTrack");
-    case Member::FlatSeparators:
-        return QStringLiteral("FlatSeparators");
-    case Member::Align:
-        return QStringLiteral("Align");
-    case Member::AddTab:
-        return QStringLiteral("AddTab");
-    case Member::RemoveTab:
-        return QStringLiteral("RemoveTab");
-    case Member::ClearTabs:
-        return QStringLiteral("ClearTabs");
-    case Member::Rebuild:
-        return QStringLiteral("Rebuild");
-    default:
-        return {};
-    }
+    const rt::ContractMember* member = rt::findMember(rt::TabStripMembers, id);
+    return member ? QLatin1String(member->name) : QString();
 }
 
 QString quoted(const QString& text) {

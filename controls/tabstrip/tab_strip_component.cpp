@@ -1,7 +1,7 @@
 #include "tabstrip/tab_strip_component.h"
 
+#include "hosting/tab_strip_contract.h"
 #include "tabstrip/member_arguments.h"
-#include "tabstrip/tab_strip_dispids.h"
 #include "tabstrip/tab_strip_settings.h"
 #include "tabstrip/tab_strip_widget.h"
 
@@ -17,10 +17,8 @@ constexpr int TwipsPerPixel = 15;
 
 // The empty text for an id that names no member.
 QString memberName(rt::DispId id) {
-    for (const NamedMember& member : TabStripMembers)
-        if (member.id == id)
-            return QLatin1String(member.name);
-    return {};
+    const rt::ContractMember* member = rt::findMember(rt::TabStripMembers, id);
+    return member ? QLatin1String(member->name) : QString();
 }
 
 bool isNumber(rt::VarType type) {
@@ -66,7 +64,7 @@ TabStripWidget* TabStripComponent::stripWidget() const {
 
 rt::Variant TabStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
                                       std::span<const rt::Variant> args) {
-    using namespace TabStripMember;
+    using namespace rt::TabStripMember;
     const QString name = memberName(id);
     if (name.isEmpty())
         rt::throwUnknownMember(QStringLiteral("TabStrip"), id, kind);
@@ -143,11 +141,11 @@ rt::Variant TabStripComponent::readTab(rt::DispId id, const MemberArguments& arg
                       .arg(QString::number(index), tabCountText(model_.count())));
     const Tab tab = emptyTab ? Tab{} : model_.at(index - 1);
     switch (id) {
-    case TabStripMember::TabKey:
+    case rt::TabStripMember::TabKey:
         return rt::Variant::text(tab.key);
-    case TabStripMember::TabItemData:
+    case rt::TabStripMember::TabItemData:
         return rt::Variant::i4(tab.itemData);
-    case TabStripMember::TabIcon:
+    case rt::TabStripMember::TabIcon:
         return rt::Variant::i4(tab.imageIndex);
     default:
         return rt::Variant::text(tab.caption);
@@ -161,11 +159,11 @@ rt::Variant TabStripComponent::readClient(rt::DispId id) const {
     const QRect client = widget_->tabLayout().clientRect();
     const QPoint origin = widget_->pos() + client.topLeft();
     switch (id) {
-    case TabStripMember::ClientHeight:
+    case rt::TabStripMember::ClientHeight:
         return rt::Variant::i4(client.height() * TwipsPerPixel);
-    case TabStripMember::ClientWidth:
+    case rt::TabStripMember::ClientWidth:
         return rt::Variant::i4(client.width() * TwipsPerPixel);
-    case TabStripMember::ClientTop:
+    case rt::TabStripMember::ClientTop:
         return rt::Variant::i4(origin.y() * TwipsPerPixel);
     default:
         return rt::Variant::i4(origin.x() * TwipsPerPixel);

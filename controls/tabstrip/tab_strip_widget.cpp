@@ -1,7 +1,7 @@
 #include "tabstrip/tab_strip_widget.h"
 
+#include "hosting/tab_strip_contract.h"
 #include "tabstrip/tab_strip_accessible.h"
-#include "tabstrip/tab_strip_dispids.h"
 #include "tabstrip/tab_strip_painter.h"
 
 #include "hosting/runtime_error.h"
@@ -231,7 +231,7 @@ void TabStripWidget::clickTab(int index) {
     const std::uint64_t id = model_.at(index).id;
     rt::Variant cancel = rt::Variant::boolean(false);
     const rt::Variant before[] = {rt::Variant::i4(index + 1), rt::Variant::byRef(cancel)};
-    raise(TabStripEvent::BeforeClick, before);
+    raise(rt::TabStripEvent::BeforeClick, before);
     if (!self || cancelled(cancel))
         return;
     const std::optional<int> now = model_.indexOfId(id);
@@ -241,7 +241,7 @@ void TabStripWidget::clickTab(int index) {
     tabsChanged();
     notifySelection();
     const rt::Variant click[] = {rt::Variant::i4(*now + 1)};
-    raise(TabStripEvent::TabClick, click);
+    raise(rt::TabStripEvent::TabClick, click);
 }
 
 void TabStripWidget::scrollTabs(int steps) {
@@ -398,7 +398,7 @@ void TabStripWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (heldArrow_ && event->button() == Qt::LeftButton)
         releaseArrow();
     if (event->button() == Qt::RightButton && tabLayout().tabAt(event->position().toPoint())) {
-        raise(TabStripEvent::TabRightClick, {});
+        raise(rt::TabStripEvent::TabRightClick, {});
         return;
     }
     QWidget::mouseReleaseEvent(event);

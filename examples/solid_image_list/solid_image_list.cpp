@@ -1,5 +1,6 @@
 #include "solid_image_list.h"
 
+#include <hosting/image_list_contract.h>
 #include <hosting/runtime_error.h>
 
 #include <QImage>
@@ -8,7 +9,6 @@ namespace example {
 
 namespace {
 
-constexpr rt::DispId ImageCount = 0x68030005;
 constexpr int Side = 16;
 
 } // namespace
@@ -17,7 +17,7 @@ SolidImageList::SolidImageList(std::vector<QColor> colours) : colours_(std::move
 
 rt::Variant SolidImageList::invoke(rt::DispId id, rt::InvokeKind kind,
                                    std::span<const rt::Variant> args) {
-    if (id != ImageCount)
+    if (id != rt::ImageListMember::ImageCount)
         rt::throwUnknownMember(QStringLiteral("Solid image list"), id, kind);
     if (kind != rt::InvokeKind::PropertyGet)
         rt::throwWrongKind(QStringLiteral("ImageCount"), kind);

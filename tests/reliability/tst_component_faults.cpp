@@ -3,9 +3,9 @@
 // error that names the member, and nothing reaches Qt's event loop.
 #include "components/tab_strip.h"
 #include "controls/tabstrip/tab_strip_component.h"
-#include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
 #include "hosting/runtime_error.h"
+#include "hosting/tab_strip_contract.h"
 #include "tests/support/error_of.h"
 #include "tests/window/window_fixture.h"
 #include "window/frm_tab_test_description.h"
@@ -161,14 +161,14 @@ void tst_ComponentFaults::throwingEventSink() {
     QWidget parent;
     const auto component =
         controls::TabStripComponent::create(window::tabStripStoredSettings(), {&parent, &sink});
-    component->call(controls::TabStripMember::AddTab,
+    component->call(rt::TabStripMember::AddTab,
                     {rt::Variant::text(QStringLiteral("A")), rt::Variant::i4(0),
                      rt::Variant::i2(-1), rt::Variant::text(QStringLiteral("A"))});
     auto* strip = static_cast<controls::TabStripComponent*>(component.get())->stripWidget();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an error")));
     strip->clickTab(0);
     QVERIFY(sink.raised > 0);
-    QCOMPARE(component->get(controls::TabStripMember::TabCount).toInt32(), 1);
+    QCOMPARE(component->get(rt::TabStripMember::TabCount).toInt32(), 1);
 }
 
 QTEST_MAIN(tst_ComponentFaults)

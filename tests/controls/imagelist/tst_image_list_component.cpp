@@ -1,5 +1,6 @@
 #include "controls/imagelist/byte_text.h"
 #include "controls/imagelist/image_list_component.h"
+#include "hosting/image_list_contract.h"
 #include "hosting/runtime_error.h"
 #include "stored_record_builder.h"
 
@@ -10,7 +11,7 @@ using controls::ImageListComponent;
 
 namespace {
 
-constexpr rt::DispId ImageCountId = 0x68030005;
+constexpr rt::DispId ImageCountId = rt::ImageListMember::ImageCount;
 
 rt::StoredSettings validSettings(const QByteArray& images = srb::records(6)) {
     return {

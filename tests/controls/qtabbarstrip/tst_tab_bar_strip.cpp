@@ -2,16 +2,18 @@
 // it refuses, the settings it takes, the pictures, and every way the user changes the
 // current tab going through the click events.
 #include "tab_bar_strip_component.h"
-#include "tab_bar_strip_dispids.h"
 #include "tests/support/error_of.h"
 
 #include "hosting/font_object.h"
 #include "hosting/image_source.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QTabBar>
 #include <QtTest>
 
 using namespace qtabbarstrip;
+namespace Member = rt::TabStripMember;
+namespace Event = rt::TabStripEvent;
 using testing::errorOf;
 
 Q_DECLARE_METATYPE(rt::Variant)

@@ -1,9 +1,9 @@
 #include "recording_event_sink.h"
 
-#include "controls/tabstrip/tab_strip_dispids.h"
+#include "hosting/tab_strip_contract.h"
 
 void RecordingEventSink::raiseEvent(rt::DispId event, std::span<const rt::Variant> args) {
-    using namespace controls::TabStripEvent;
+    using namespace rt::TabStripEvent;
     QString line = event == BeforeClick     ? QStringLiteral("BeforeClick")
                    : event == TabClick      ? QStringLiteral("TabClick")
                    : event == TabRightClick ? QStringLiteral("TabRightClick")

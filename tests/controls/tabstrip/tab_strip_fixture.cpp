@@ -1,9 +1,9 @@
 #include "tab_strip_fixture.h"
 
 #include "controls/imagelist/image_list_component.h"
-#include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
 #include "hosting/font_object.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QPainter>
 
@@ -36,7 +36,7 @@ TabStripFixture::~TabStripFixture() {
 }
 
 void TabStripFixture::addTab(const QString& caption, int image, const QString& key, int itemData) {
-    component->call(TabStripMember::AddTab,
+    component->call(rt::TabStripMember::AddTab,
                     {rt::Variant::text(caption), rt::Variant::i4(image), rt::Variant::i2(-1),
                      rt::Variant::text(key), rt::Variant::i4(itemData)});
 }
@@ -52,12 +52,12 @@ TabStripWidget& TabStripFixture::strip() const {
 
 void TabStripFixture::applyStyle(bool multiLine, bool buttons, bool flatButtons,
                                  bool flatSeparators, int align) {
-    component->put(TabStripMember::MultiLine, rt::Variant::boolean(multiLine));
-    component->put(TabStripMember::Buttons, rt::Variant::boolean(buttons));
-    component->put(TabStripMember::FlatButtons, rt::Variant::boolean(flatButtons));
-    component->put(TabStripMember::FlatSeparators, rt::Variant::boolean(flatSeparators));
-    component->put(TabStripMember::Align, rt::Variant::i4(align));
-    component->call(TabStripMember::Rebuild);
+    component->put(rt::TabStripMember::MultiLine, rt::Variant::boolean(multiLine));
+    component->put(rt::TabStripMember::Buttons, rt::Variant::boolean(buttons));
+    component->put(rt::TabStripMember::FlatButtons, rt::Variant::boolean(flatButtons));
+    component->put(rt::TabStripMember::FlatSeparators, rt::Variant::boolean(flatSeparators));
+    component->put(rt::TabStripMember::Align, rt::Variant::i4(align));
+    component->call(rt::TabStripMember::Rebuild);
 }
 
 void TabStripFixture::attachImages() {
@@ -73,7 +73,7 @@ void TabStripFixture::attachImages() {
         painter.drawEllipse(1, 1, 13, 13);
         images.push_back(image);
     }
-    component->put(TabStripMember::ImageList,
+    component->put(rt::TabStripMember::ImageList,
                    rt::Variant::object(std::make_shared<ImageListComponent>(std::move(images))));
 }
 

@@ -2,14 +2,14 @@
 // names, states and rectangles, and a press action that clicks through BeforeClick.
 #include "tab_strip_fixture.h"
 
-#include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QAccessible>
 #include <QtTest>
 
 using namespace controls;
-namespace M = TabStripMember;
+namespace M = rt::TabStripMember;
 
 class tst_TabStripAccessibility : public QObject {
     Q_OBJECT
@@ -97,7 +97,7 @@ void tst_TabStripAccessibility::pressAction() {
     QFETCH(QStringList, events);
     QFETCH(int, selected);
     f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
-        if (event == TabStripEvent::BeforeClick && cancel)
+        if (event == rt::TabStripEvent::BeforeClick && cancel)
             const_cast<rt::Variant&>(args[1]).assign(rt::Variant::boolean(true));
     };
     QAccessibleActionInterface* action = list()->child(3)->actionInterface();

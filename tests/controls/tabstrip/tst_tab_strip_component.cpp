@@ -3,15 +3,15 @@
 #include "tab_strip_fixture.h"
 #include "tests/support/error_of.h"
 
-#include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
 #include "hosting/font_object.h"
 #include "hosting/runtime_error.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QtTest>
 
 using namespace controls;
-namespace M = TabStripMember;
+namespace M = rt::TabStripMember;
 
 Q_DECLARE_METATYPE(rt::Variant)
 

@@ -5,8 +5,8 @@
 #include "tab_strip_fixture.h"
 
 #include "controls/imagelist/image_list_component.h"
-#include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
+#include "hosting/tab_strip_contract.h"
 #include "window/frm_tab_test_description.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ std::shared_ptr<ImageListComponent> storedImages() {
 
 // The strip with the tester's six tabs and stored images, the third one selected.
 void prepare(TabStripFixture& f, const std::shared_ptr<ImageListComponent>& images) {
-    f.component->put(TabStripMember::ImageList, rt::Variant::object(images));
+    f.component->put(rt::TabStripMember::ImageList, rt::Variant::object(images));
     f.addTesterTabs();
 }
 
@@ -115,7 +115,7 @@ void tst_TabStripGallery::gallery() {
     static const auto images = storedImages();
     TabStripFixture f;
     prepare(f, images);
-    f.component->put(TabStripMember::HotTrack, rt::Variant::boolean(flags & 16));
+    f.component->put(rt::TabStripMember::HotTrack, rt::Variant::boolean(flags & 16));
     f.applyStyle(flags & 1, flags & 2, flags & 4, flags & 8, align);
     f.strip().resize(stripSize(align));
     f.window.show();
@@ -162,7 +162,7 @@ void tst_TabStripGallery::besideQTabWidget() {
     const auto ours = [&](bool multiLine, bool buttons) {
         TabStripFixture f;
         prepare(f, images);
-        f.component->put(TabStripMember::HotTrack, rt::Variant::boolean(false));
+        f.component->put(rt::TabStripMember::HotTrack, rt::Variant::boolean(false));
         f.applyStyle(multiLine, buttons, false, false, align);
         f.strip().resize(multiLine ? size - QSize(100, 100).boundedTo(size / 3) : size);
         f.strip().clickTab(2);

@@ -2,13 +2,13 @@
 // clicks, keys, hot tracking, the wheel, and handlers that call back into the strip.
 #include "tab_strip_fixture.h"
 
-#include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QtTest>
 
 using namespace controls;
-namespace M = TabStripMember;
+namespace M = rt::TabStripMember;
 
 namespace {
 
@@ -76,7 +76,7 @@ void tst_TabStripInput::leftClick() {
 void tst_TabStripInput::cancelledClick() {
     int selectedInHandler = -1;
     f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
-        if (event != TabStripEvent::BeforeClick)
+        if (event != rt::TabStripEvent::BeforeClick)
             return;
         selectedInHandler = selected();
         const_cast<rt::Variant&>(args[1]).assign(rt::Variant::boolean(true));
@@ -268,7 +268,7 @@ void tst_TabStripInput::reentry_data() {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("keys"); // after the click
     QTest::addColumn<int>("selected");
-    const int before = TabStripEvent::BeforeClick, click = TabStripEvent::TabClick;
+    const int before = rt::TabStripEvent::BeforeClick, click = rt::TabStripEvent::TabClick;
     const QStringList both = {"BeforeClick 3", "TabClick 3"};
     // clang-format off
     //                                                                          handler                   during    events                                         keys                                                    selected

@@ -3,9 +3,9 @@
 #include "tab_strip_fixture.h"
 
 #include "controls/tabstrip/tab_shape_cache.h"
-#include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_painter.h"
 #include "controls/tabstrip/tab_strip_widget.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -13,7 +13,7 @@
 #include <QtTest>
 
 using namespace controls;
-namespace M = TabStripMember;
+namespace M = rt::TabStripMember;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "tab_strip_fixture.h"
 
 #include "controls/tabstrip/tab_shape_cache.h"
-#include "controls/tabstrip/tab_strip_dispids.h"
 #include "controls/tabstrip/tab_strip_widget.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -168,7 +168,7 @@ void tst_TabStripPaint::focusMarkFollowsTheKeyboard() {
     TabStripFixture f;
     f.attachImages();
     f.addTesterTabs();
-    f.component->put(TabStripMember::HotTrack, rt::Variant::boolean(false));
+    f.component->put(rt::TabStripMember::HotTrack, rt::Variant::boolean(false));
     f.applyStyle(multiLine, buttons, false, false, 0);
     f.strip().resize(multiLine ? QSize(300, 200) : QSize(420, 200));
     auto* before = new QWidget(&f.window);
