@@ -2,8 +2,8 @@
 
 #include "hosting/image_list_contract.h"
 #include "hosting/runtime_error.h"
-#include "imagelist/byte_text.h"
-#include "imagelist/stored_images.h"
+#include "hosting/stored_bytes.h"
+#include "hosting/stored_images.h"
 
 #include <algorithm>
 #include <array>
@@ -65,7 +65,7 @@ std::shared_ptr<rt::Component> ImageListComponent::create(const rt::StoredSettin
     const std::int32_t colourDepth = requireSetting(settings, "colourdepth").toInt32();
     const std::int32_t size = requireSetting(settings, "size").toInt32();
     const QByteArray bytes =
-        bytesFromText(requireSetting(settings, "images"), QStringLiteral("images"));
+        rt::bytesFromText(requireSetting(settings, "images"), QStringLiteral("images"));
 
     if (colourDepth != SupportedColourDepth)
         fail(QStringLiteral("stored setting \"colourdepth\" is %1, only %2 bits per pixel are "
@@ -76,7 +76,7 @@ std::shared_ptr<rt::Component> ImageListComponent::create(const rt::StoredSettin
                  .arg(QString::number(size), QString::number(bytes.size())));
     std::vector<QImage> images;
     try {
-        images = StoredImages::decode(bytes);
+        images = rt::StoredImages::decode(bytes);
     } catch (const rt::RuntimeError& error) {
         fail(QStringLiteral("stored setting ") + error.description());
     }

@@ -1,5 +1,5 @@
 #include "controls/imagelist/image_list_component.h"
-#include "controls/imagelist/stored_images.h"
+#include "hosting/stored_images.h"
 #include "window/pictures/character_art.h"
 #include "window/pictures/icon_art.h"
 #include "window/pictures/image_list_art.h"
@@ -85,7 +85,7 @@ void tst_Pictures::storedImagesReadBackAsDrawn() {
     QFETCH(int, index);
     const QByteArray bytes = pictures::storedImageBytes();
     QCOMPARE(bytes.size(), 5640);
-    const std::vector<QImage> decoded = controls::StoredImages::decode(bytes);
+    const std::vector<QImage> decoded = rt::StoredImages::decode(bytes);
     QCOMPARE(decoded.size(), 6u);
     const CharacterArt art = pictures::imageListArt()[static_cast<std::size_t>(index)];
     const QString difference = differenceFromArt(decoded[static_cast<std::size_t>(index)], art);
@@ -164,7 +164,7 @@ void tst_Pictures::encoderRefusesOtherSizes() {
 void tst_Pictures::writesContactSheet() {
     constexpr int Scale = 8;
     constexpr int Gap = 8;
-    const std::vector<QImage> images = controls::StoredImages::decode(pictures::storedImageBytes());
+    const std::vector<QImage> images = rt::StoredImages::decode(pictures::storedImageBytes());
     const QIcon icon = pictures::testerIcon();
     QImage sheet(6 * (16 * Scale + Gap) + Gap, 16 * Scale + 32 * Scale + 3 * Gap,
                  QImage::Format_ARGB32_Premultiplied);

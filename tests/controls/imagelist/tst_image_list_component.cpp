@@ -1,7 +1,7 @@
-#include "controls/imagelist/byte_text.h"
 #include "controls/imagelist/image_list_component.h"
 #include "hosting/image_list_contract.h"
 #include "hosting/runtime_error.h"
+#include "hosting/stored_bytes.h"
 #include "stored_record_builder.h"
 
 #include <QTest>
@@ -19,7 +19,7 @@ rt::StoredSettings validSettings(const QByteArray& images = srb::records(6)) {
         {QStringLiteral("_extenty"), rt::Variant::i4(953)},
         {QStringLiteral("colourdepth"), rt::Variant::i4(24)},
         {QStringLiteral("size"), rt::Variant::i4(static_cast<std::int32_t>(images.size()))},
-        {QStringLiteral("images"), controls::bytesAsText(images)},
+        {QStringLiteral("images"), rt::bytesAsText(images)},
     };
 }
 
@@ -109,7 +109,7 @@ void tst_ImageListComponent::creationFailsNamingTheFault_data() {
     QTest::newRow("record header wrong")
         << validSettings(badHeader) << QStringList{"\"images\"", "record 3", "bits per pixel"};
 
-    QString wide = controls::bytesAsText(srb::records(6)).toText();
+    QString wide = rt::bytesAsText(srb::records(6)).toText();
     wide[100] = QChar(0x20ac);
     QTest::newRow("images text holds a non-byte")
         << with(valid, "images", rt::Variant::text(wide))

@@ -1,11 +1,11 @@
-#include "controls/imagelist/stored_images.h"
 #include "hosting/runtime_error.h"
+#include "hosting/stored_images.h"
 #include "stored_record_builder.h"
 
 #include <QTest>
 
 namespace srb = stored_record_builder;
-using controls::StoredImages;
+using rt::StoredImages;
 
 namespace {
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "hosting/hosting_export.h"
+
 #include <QByteArrayView>
 #include <QImage>
 
 #include <cstddef>
 #include <vector>
 
-namespace controls {
+namespace rt {
 
-// Reads the image list's stored images: a run of fixed-size records, each a 16 x 16
-// picture of 24-bit colour with a 1-bit mask. Every field is checked, so a damaged set
-// fails here with a message that says which record and field are wrong, instead of
+// Reads an image list's stored images (the "images" setting, as bytes): a run of fixed-size
+// records, each a 16 x 16 picture of 24-bit colour with a 1-bit mask. Every field is checked, so a
+// damaged set fails here with a message that says which record and field are wrong, instead of
 // turning into garbled pictures later.
-class StoredImages {
+class HOSTING_EXPORT StoredImages {
 public:
     static constexpr int ImageSide = 16;
     static constexpr std::size_t RecordSize = 940;
@@ -25,4 +27,4 @@ private:
     static QImage decodeRecord(QByteArrayView record, std::size_t index);
 };
 
-} // namespace controls
+} // namespace rt

@@ -1,11 +1,11 @@
-#include "imagelist/stored_images.h"
+#include "hosting/stored_images.h"
 
 #include "hosting/runtime_error.h"
 
 #include <array>
 #include <cstdint>
 
-namespace controls {
+namespace rt {
 
 namespace {
 
@@ -59,11 +59,11 @@ std::uint32_t littleEndian(QByteArrayView record, std::size_t offset, std::size_
 }
 
 [[noreturn]] void throwFault(std::size_t index, std::size_t offset, const QString& what) {
-    throw rt::RuntimeError(QStringLiteral("\"images\" record %1, offset %2 (byte %3): %4")
-                               .arg(index)
-                               .arg(offset)
-                               .arg(index * StoredImages::RecordSize + offset)
-                               .arg(what));
+    throw RuntimeError(QStringLiteral("\"images\" record %1, offset %2 (byte %3): %4")
+                           .arg(index)
+                           .arg(offset)
+                           .arg(index * StoredImages::RecordSize + offset)
+                           .arg(what));
 }
 
 void requireZeros(QByteArrayView record, std::size_t index, std::size_t from, std::size_t count,
@@ -81,7 +81,7 @@ void requireZeros(QByteArrayView record, std::size_t index, std::size_t from, st
 std::vector<QImage> StoredImages::decode(QByteArrayView bytes) {
     const auto size = static_cast<std::size_t>(bytes.size());
     if (size % RecordSize != 0)
-        throw rt::RuntimeError(
+        throw RuntimeError(
             QStringLiteral("\"images\" holds %1 bytes, not a whole number of %2-byte records "
                            "(record %3 is cut at %4 bytes)")
                 .arg(size)
@@ -134,4 +134,4 @@ QImage StoredImages::decodeRecord(QByteArrayView record, std::size_t index) {
     return image;
 }
 
-} // namespace controls
+} // namespace rt

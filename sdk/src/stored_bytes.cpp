@@ -1,23 +1,22 @@
-#include "imagelist/byte_text.h"
+#include "hosting/stored_bytes.h"
 
 #include "hosting/runtime_error.h"
 
-namespace controls {
+namespace rt {
 
-rt::Variant bytesAsText(const QByteArray& bytes) {
-    return rt::Variant::text(QString::fromLatin1(bytes));
+Variant bytesAsText(const QByteArray& bytes) {
+    return Variant::text(QString::fromLatin1(bytes));
 }
 
-QByteArray bytesFromText(const rt::Variant& value, const QString& key) {
-    if (value.type() != rt::VarType::Text)
-        throw rt::RuntimeError(
-            QStringLiteral("Stored setting \"%1\" is %2, expected bytes as VT_BSTR")
-                .arg(key, value.typeName()));
+QByteArray bytesFromText(const Variant& value, const QString& key) {
+    if (value.type() != VarType::Text)
+        throw RuntimeError(QStringLiteral("Stored setting \"%1\" is %2, expected bytes as VT_BSTR")
+                               .arg(key, value.typeName()));
     const QString text = value.value().toText();
     for (qsizetype i = 0; i < text.size(); ++i) {
         // toLatin1() would quietly turn such a character into '?', a wrong byte.
         if (text.at(i).unicode() > 0xFF)
-            throw rt::RuntimeError(
+            throw RuntimeError(
                 QStringLiteral("Stored setting \"%1\": character %2 at offset %3 is not a byte")
                     .arg(key,
                          QStringLiteral("U+%1").arg(text.at(i).unicode(), 4, 16, QLatin1Char('0')),
@@ -26,4 +25,4 @@ QByteArray bytesFromText(const rt::Variant& value, const QString& key) {
     return text.toLatin1();
 }
 
-} // namespace controls
+} // namespace rt
