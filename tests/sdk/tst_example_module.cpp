@@ -5,14 +5,16 @@
 #include "hosting/image_source.h"
 #include "runtime/component_registry.h"
 #include "tests/support/temporary_data_home.h"
+#include "window/frm_tab_test_description.h"
 #include "window/frmTabTest.h"
+#include "window/pictures/image_list_art.h"
 
 #include <QFileInfo>
 #include <QtTest>
 
 namespace {
 
-const QString Example = QStringLiteral("Example.SolidImageList");
+const QString Example = QStringLiteral("Example.ImageList");
 const QString Module = QStringLiteral(EXAMPLE_MODULE);
 
 } // namespace
@@ -43,15 +45,22 @@ void tst_ExampleModule::builtAgainstTheInstalledSdk() {
 }
 
 void tst_ExampleModule::servesItsProgId() {
+    // Created from the tester's stored settings, it serves the stored pictures as they
+    // were drawn.
     const rt::ComponentRegistrations registrations = rt::ComponentRegistrations::platform();
     registrations.registerModule(Example, Module);
-    const auto list = rt::ComponentRegistry::platform().create(Example, {}, {});
-    QCOMPARE(components::ImageList(list).ImageCount(), std::int16_t(4));
+    const auto list =
+        rt::ComponentRegistry::platform().create(Example, window::imageListStoredSettings(), {});
+    QCOMPARE(components::ImageList(list).ImageCount(), std::int16_t(6));
     const auto* pictures = dynamic_cast<const rt::ImageSource*>(list.get());
     QVERIFY(pictures);
-    QCOMPARE(pictures->pictureCount(), 4);
-    QCOMPARE(pictures->picture(2).pixelColor(8, 8), QColor(Qt::blue));
-    QVERIFY(pictures->picture(4).isNull());
+    QCOMPARE(pictures->pictureCount(), 6);
+    const auto art = pictures::imageListArt();
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(pictures->picture(i) == art[std::size_t(i)].toImage(),
+                 qPrintable(QStringLiteral("picture %1").arg(i)));
+    QVERIFY(pictures->picture(6).isNull());
+    QVERIFY(pictures->picture(-1).isNull());
 }
 
 void tst_ExampleModule::servesInTheImageListsPlace() {
@@ -61,7 +70,7 @@ void tst_ExampleModule::servesInTheImageListsPlace() {
     QCOMPARE(rt::ComponentRegistrations::platform().find(imageList)->modulePath, Module);
     const auto window = frmTabTest::create(rt::ComponentRegistry::platform());
     const auto& host = window->form().control<rt::HostedComponent>(QStringLiteral("ilsIcons"));
-    QCOMPARE(components::ImageList(host.object()).ImageCount(), std::int16_t(4));
+    QCOMPARE(components::ImageList(host.object()).ImageCount(), std::int16_t(6));
     QVERIFY(dynamic_cast<const rt::ImageSource*>(host.object().get()));
 }
 

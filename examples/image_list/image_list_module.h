@@ -6,8 +6,8 @@
 
 namespace example {
 
-// The module's entry: what the host loads for "Example.SolidImageList".
-class SolidImageListModule final : public QObject, public rt::ComponentModule {
+// The module's entry: what the host loads for "Example.ImageList".
+class ImageListModule final : public QObject, public rt::ComponentModule {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID HOSTING_COMPONENT_MODULE_IID FILE "component_module.json")
     Q_INTERFACES(rt::ComponentModule)
