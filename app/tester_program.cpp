@@ -1,5 +1,6 @@
 #include "app/tester_program.h"
 
+#include "app/loaded_modules.h"
 #include "app/startup.h"
 #include "runtime/component_registry.h"
 #include "window/frm_tab_test_description.h"
@@ -21,6 +22,8 @@ int runTesterProgram(int argc, char* argv[],
     QApplication::setWindowIcon(pictures::testerIcon());
 
     const rt::ComponentRegistry registry = makeRegistry();
+    for (const QString& line : loadedModuleLines(registry, window::frmTabTestDescription()))
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(line));
     const auto window = startTester(registry, [&title](const QString& fault) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(fault));
         QMessageBox box(QMessageBox::Critical, title, fault);

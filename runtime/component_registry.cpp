@@ -54,6 +54,13 @@ void ComponentRegistry::registerClass(const QString& progId, ComponentFactory fa
     factories_.insert(progId, std::move(factory));
 }
 
+std::optional<ComponentRegistrations::Registration>
+ComponentRegistry::moduleRegistration(const QString& progId) const {
+    if (factories_.contains(progId))
+        return std::nullopt;
+    return registrations_.find(progId);
+}
+
 std::shared_ptr<Component> ComponentRegistry::create(const QString& progId,
                                                      const StoredSettings& settings,
                                                      const ComponentSite& site) const {

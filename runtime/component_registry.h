@@ -26,6 +26,11 @@ public:
     std::shared_ptr<Component> create(const QString& progId, const StoredSettings& settings,
                                       const ComponentSite& site) const;
 
+    // The registration whose module create() would load for the ProgID; none when a
+    // factory serves it or nothing registers it.
+    std::optional<ComponentRegistrations::Registration>
+    moduleRegistration(const QString& progId) const;
+
 private:
     QHash<QString, ComponentFactory> factories_;
     ComponentRegistrations registrations_;

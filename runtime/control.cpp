@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -119,6 +120,13 @@ QString Control::caption() const {
 void Control::setCaption(const QString& caption) {
     caption_ = caption;
     applyCaption();
+}
+
+void Control::setToolTip(const QString& text) {
+    toolTip_ = text;
+    // QToolTip guesses at markup; text that looks like it is escaped into a paragraph.
+    if (widget_)
+        widget_->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
 }
 
 void Control::applyCaption() {

@@ -51,6 +51,9 @@ public:
     void setEnabled(bool enabled);
     QString caption() const;
     void setCaption(const QString& caption);
+    // Shown as plain text, whatever it holds; empty removes the tip.
+    QString toolTip() const { return toolTip_; }
+    void setToolTip(const QString& text);
 
 protected:
     // A null widget is attached later, with attachWidget (a hosted component makes its own).
@@ -78,6 +81,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     QString caption_;
+    QString toolTip_;
 };
 
 class Panel final : public Control {

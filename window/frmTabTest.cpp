@@ -57,6 +57,16 @@ std::int32_t lTabArgument(std::span<const rt::Variant> args, std::size_t count) 
 
 const QString editorKey = QStringLiteral("EDITOR");
 
+const QString styleDeclined = QStringLiteral("The strip declined this style at Rebuild.");
+const QString buttonsDeclined =
+    QStringLiteral("The strip declined Buttons at Rebuild, and this style needs it.");
+
+// A style box that was asked for and unchecked itself after Rebuild says why; the log
+// is the strip's events only, so this is where the person testing learns of it.
+void markDeclined(rt::CheckBox& box, bool asked, const QString& why) {
+    box.setToolTip(asked && !isChecked(box) ? why : QString());
+}
+
 } // namespace
 
 std::unique_ptr<frmTabTest> frmTabTest::create(const rt::ComponentRegistry& registry,
@@ -299,6 +309,13 @@ void frmTabTest::cmdRemoveAll_Click() {
 // ---- Style rebuild ----
 
 void frmTabTest::cmdRebuild_Click() {
+    // The boxes as pressed, to tell a style the strip declined from one not asked for.
+    const bool askedButtons = isChecked(chkButtons);
+    const bool askedFlatButtons = askedButtons && isChecked(chkFlatButtons);
+    const bool askedFlatSeparators = askedButtons && isChecked(chkFlatSeparators);
+    const bool askedMultiLine = isChecked(chkMultiLine);
+    const bool askedHotTrack = isChecked(chkHotTrack);
+
     tabTest.setButtons(isChecked(chkButtons));
     // The guard is what the strip reports after the write, not the box.
     if (tabTest.Buttons()) {
@@ -311,4 +328,12 @@ void frmTabTest::cmdRebuild_Click() {
     tabTest.Rebuild();
     Form_Resize();
     ShowTabStripStyle();
+
+    const QString& flatWhy =
+        askedButtons && !isChecked(chkButtons) ? buttonsDeclined : styleDeclined;
+    markDeclined(chkMultiLine, askedMultiLine, styleDeclined);
+    markDeclined(chkButtons, askedButtons, styleDeclined);
+    markDeclined(chkFlatSeparators, askedFlatSeparators, flatWhy);
+    markDeclined(chkFlatButtons, askedFlatButtons, flatWhy);
+    markDeclined(chkHotTrack, askedHotTrack, styleDeclined);
 }
