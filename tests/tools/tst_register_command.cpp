@@ -84,6 +84,11 @@ void tst_RegisterCommand::commands_data() {
     QTest::newRow("remove a built-in")   << QStringList{} << "remove zphTabStrip.TabControl" << 1 << "" << "You have no registration of \"zphTabStrip.TabControl\"; the system's and the built-in ones stay\n" << "%T";
     QTest::newRow("restore")             << QStringList{"add zphTabStrip.TabControl %F/fault_throws_int.so", "add Fault.OtherList %F/fault_other_progids.so"} << "restore" << 0 << "Removed your registration of \"Fault.OtherList\"\nRemoved your registration of \"zphTabStrip.TabControl\"\n" << "" << "%T";
     QTest::newRow("restore with none")   << QStringList{} << "restore" << 0 << "You have no registrations: the built-in ones are in use\n" << "" << "%T";
+    QTest::newRow("-h")                  << QStringList{} << "-h" << 0 << usage << "" << "%T";
+    QTest::newRow("--help")              << QStringList{} << "--help" << 0 << usage << "" << "%T";
+    QTest::newRow("help")                << QStringList{} << "help" << 0 << usage << "" << "%T";
+    QTest::newRow("--version")           << QStringList{} << "--version" << 0 << "tabhost-register " TESTER_VERSION "\n" << "" << "%T";
+    QTest::newRow("--version with more") << QStringList{} << "--version list" << 2 << "" << usage << "%T";
     QTest::newRow("unknown verb")        << QStringList{} << "install %T" << 2 << "" << usage << "%T";
     QTest::newRow("add without module")  << QStringList{} << "add zphTabStrip.TabControl" << 2 << "" << usage << "%T";
     // clang-format on

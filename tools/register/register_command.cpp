@@ -32,7 +32,9 @@ QString RegisterCommand::usage() {
         "  tabhost-register add PROGID MODULE   register the module file for the ProgID\n"
         "  tabhost-register list                every registration; the first of a ProgID wins\n"
         "  tabhost-register remove PROGID       remove your registration of the ProgID\n"
-        "  tabhost-register restore             remove all of your registrations\n");
+        "  tabhost-register restore             remove all of your registrations\n"
+        "  tabhost-register -h, --help          this text\n"
+        "  tabhost-register --version           the version\n");
 }
 
 int RegisterCommand::run(const QStringList& arguments) {
@@ -47,8 +49,13 @@ int RegisterCommand::run(const QStringList& arguments) {
             return remove(arguments[1]);
         if (verb == QLatin1String("restore") && count == 1)
             return restore();
-        if (verb == QLatin1String("help") || verb == QLatin1String("--help")) {
+        if (verb == QLatin1String("help") || verb == QLatin1String("--help") ||
+            verb == QLatin1String("-h")) {
             out_ << usage();
+            return 0;
+        }
+        if (verb == QLatin1String("--version") && count == 1) {
+            out_ << QStringLiteral("tabhost-register " TESTER_VERSION "\n");
             return 0;
         }
     } catch (const rt::RuntimeError& error) {
