@@ -23,12 +23,19 @@ const QString Suffix = QStringLiteral(".json");
 
 ComponentRegistrations ComponentRegistrations::platform() {
     std::vector<Folder> folders;
-    const auto add = [&folders](const QString& path, Origin origin) {
-        const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    const auto cleaned = [](const QString& path) {
+        return QDir::cleanPath(QDir(path).absolutePath());
+    };
+    const QString builtIn = cleaned(QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/" TESTER_REGISTRATION_FROM_EXECUTABLE));
+    const auto add = [&](const QString& path, Origin origin) {
+        const QString clean = cleaned(path);
         for (const Folder& f : folders)
             if (f.path == clean)
                 return;
-        folders.push_back({clean, origin});
+        // Installed under /usr, the built-in folder is also on the system's data path;
+        // it stays the built-in one there.
+        folders.push_back({clean, clean == builtIn ? Origin::BuiltIn : origin});
     };
     // GenericDataLocation: XDG_DATA_HOME, then XDG_DATA_DIRS. The registry is the
     // platform's, shared by every host and by the registering command, so it lives
@@ -36,9 +43,7 @@ ComponentRegistrations ComponentRegistrations::platform() {
     const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (qsizetype i = 0; i < data.size(); ++i)
         add(data[i] + QLatin1Char('/') + SubFolder, i == 0 ? Origin::User : Origin::System);
-    add(QCoreApplication::applicationDirPath() +
-            QStringLiteral("/" TESTER_REGISTRATION_FROM_EXECUTABLE),
-        Origin::BuiltIn);
+    add(builtIn, Origin::BuiltIn);
     return ComponentRegistrations(std::move(folders));
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/component_registry.h"
 #include "window/frm_tab_test_description.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@ class tst_LoadedModules : public QObject {
 private slots:
     void linesName_data();
     void linesName();
+    void builtInFolderOnTheSystemPath();
 };
 
 void tst_LoadedModules::linesName_data() {
@@ -112,6 +114,31 @@ void tst_LoadedModules::linesName() {
     }
     const QStringList lines = app::loadedModuleLines(registry, window::frmTabTestDescription());
     QCOMPARE(lines, want);
+}
+
+// Installed under /usr, the built-in registrations sit in a folder of XDG_DATA_DIRS:
+// they are still the built-in ones, and the tester prints no line for them.
+void tst_LoadedModules::builtInFolderOnTheSystemPath() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString share = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share");
+    const QString builtIn = share + QStringLiteral("/tabstrip-hosting/components");
+    QVERIFY2(QFile::exists(rt::ComponentRegistrations::registrationFile(builtIn, Strip)),
+             qPrintable(builtIn));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(home.filePath("none") + ":" + share));
+
+    const rt::ComponentRegistrations registrations = rt::ComponentRegistrations::platform();
+    int seen = 0;
+    for (const rt::ComponentRegistrations::Folder& folder : registrations.folders())
+        if (folder.path == builtIn) {
+            ++seen;
+            QCOMPARE(int(folder.origin), int(Origin::BuiltIn));
+        }
+    QCOMPARE(seen, 1);
+    const QStringList lines = app::loadedModuleLines(rt::ComponentRegistry(registrations),
+                                                     window::frmTabTestDescription());
+    QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_LoadedModules)
