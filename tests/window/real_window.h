@@ -33,7 +33,9 @@ struct RealWindow {
         QWidget* top = window->form().window();
         top->activateWindow();
         (void)QTest::qWaitForWindowExposed(top);
-        (void)QTest::qWaitForWindowActive(top);
+        // Under Wayland the compositor activates the window when it likes, and Qt's own
+        // wait gives up at once there; wait for what the focus lines need.
+        (void)QTest::qWaitFor([top] { return top->isActiveWindow(); }, 5000);
     }
 
     template <typename T> T& control(const char* name) const {
