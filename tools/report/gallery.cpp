@@ -101,20 +101,17 @@ Drawn drawStrip(const rt::ComponentRegistry& registry, const QString& progId,
     return drawn;
 }
 
-QImage drawQTabWidget(const QFont& font, int align, qreal ratio) {
+QImage drawQTabWidget(const QFont& font, const QList<QImage>& pictures, int align, qreal ratio) {
     QTabWidget tabs;
     tabs.setTabPosition(positions[align]);
     tabs.setIconSize(QSize(16, 16));
     tabs.setFont(font);
     const QStringList captions = {"Editor",  "Editor Format", "General",
                                   "Docking", "Environment",   "Advanced"};
-    const QColor colours[] = {Qt::darkBlue, Qt::darkGreen,   Qt::darkCyan,
-                              Qt::darkRed,  Qt::darkMagenta, Qt::darkYellow};
-    for (int i = 0; i < captions.size(); ++i) {
-        QPixmap icon(16, 16);
-        icon.fill(colours[i]);
-        tabs.addTab(new QWidget, QIcon(icon), captions[i]);
-    }
+    for (int i = 0; i < captions.size(); ++i)
+        tabs.addTab(new QWidget,
+                    i < pictures.size() ? QIcon(QPixmap::fromImage(pictures[i])) : QIcon(),
+                    captions[i]);
     tabs.setCurrentIndex(2);
     tabs.resize(sizeFor(align));
     tabs.show();
@@ -156,11 +153,13 @@ int writeGallery(const rt::ComponentRegistry& theirs, const rt::ComponentRegistr
                     const Drawn author = drawStrip(theirs, progId, style, scale);
                     const Drawn reference = drawStrip(ours, ourId, style, scale);
                     QFont font;
+                    QList<QImage> pictures;
                     {
                         HostedStrip probe(ours, ourId);
                         font = probe.widget()->font();
+                        pictures = probe.pictures();
                     }
-                    const QImage qt = drawQTabWidget(font, align, scale);
+                    const QImage qt = drawQTabWidget(font, pictures, align, scale);
                     double share = 0;
                     const QImage diff = difference(author.image, reference.image, &share);
                     QJsonObject row;

@@ -1,6 +1,7 @@
 #include "tools/report/hosted_strip.h"
 
 #include "components/image_list.h"
+#include "hosting/image_source.h"
 #include "hosting/runtime_error.h"
 #include "hosting/tab_strip_contract.h"
 #include "runtime/component_registry.h"
@@ -63,6 +64,14 @@ void HostedStrip::addTesterTabs() {
     const char* keys[] = {"EDITOR", "FORMAT", "GENERAL", "DOCKING", "ENVIRONMENT", "ADVANCED"};
     for (int i = 0; i < 6; ++i)
         addTab(QString::fromLatin1(captions[i]), i, QString::fromLatin1(keys[i]), (i + 1) * 1000);
+}
+
+QList<QImage> HostedStrip::pictures() const {
+    QList<QImage> all;
+    if (const auto* source = dynamic_cast<const rt::ImageSource*>(images_.get()))
+        for (int i = 0; i < source->pictureCount(); ++i)
+            all << source->picture(i);
+    return all;
 }
 
 int HostedStrip::tabCount() const {

@@ -39,6 +39,9 @@ public:
     rt::Component& strip() const { return *strip_; }
     QWidget* widget() const { return strip_->widget(); }
     QWidget& host() { return host_; }
+    // The image list's pictures, as the strip gets them; none when it offers no
+    // pictures.
+    QList<QImage> pictures() const;
 
     void addTab(const QString& caption, int image, const QString& key, int itemData);
     void addTesterTabs();
