@@ -11,11 +11,12 @@ import sys
 import tempfile
 
 build, progid, out, screenshot = sys.argv[1:5]
+extra = sys.argv[5:]
 here = os.path.dirname(os.path.abspath(__file__))
 maker = os.path.join(here, "..", "..", "tools", "report", "make_report.py")
 
 subprocess.run([sys.executable, maker, "--build", build, "--progid", progid, "--out", out,
-                "--counts", "10,100", "--monkey-actions", "150"], check=True)
+                "--counts", "10,100", "--monkey-actions", "150"] + extra, check=True)
 page = os.path.join(out, "index.html")
 source = open(page, encoding="utf-8").read()
 pictures = len(re.findall(r"<img ", source))

@@ -73,6 +73,49 @@ def conformance(build, progid, out, env):
     return status, cases
 
 
+# ---- the suite's planted-fault strength ----
+
+def planted_strength(build, jobs):
+    """Runs the build's planted-fault variants (the CTest tests conformance_planted_*),
+    each as CTest would, and says how many of their faults the suite catches."""
+    from concurrent.futures import ThreadPoolExecutor
+    listed = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1",
+                             "-R", "^conformance_planted_"], stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+    try:
+        tests = json.loads(listed.stdout).get("tests", [])
+    except ValueError:
+        tests = []
+    if not tests:
+        return ("The suite's planted-fault strength (how many of its own planted faults it "
+                "catches) is not measured: this build has no planted-fault variants.")
+
+    def one(test):
+        env = dict(os.environ)
+        for prop in test.get("properties", []):
+            if prop["name"] == "ENVIRONMENT":
+                for item in prop["value"]:
+                    key, _, value = item.partition("=")
+                    env[key] = value
+        benign = any(part == "-DCHECK=none" for part in test["command"])
+        try:
+            code = subprocess.run(test["command"], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, timeout=600).returncode
+        except subprocess.TimeoutExpired:
+            code = -1
+        print(f"      {test['name']}: {'as expected' if code == 0 else 'NOT as expected'}",
+              flush=True)
+        return benign, code == 0
+
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        results = list(pool.map(one, tests))
+    faults = [ok for benign, ok in results if not benign]
+    benign = [ok for b, ok in results if b]
+    return (f"The suite catches {sum(faults)} of its {len(faults)} planted faults, and passes "
+            f"{sum(benign)} of its {len(benign)} harmless variants (variants of our strip and "
+            "image list built with this report).")
+
+
 # ---- timings and plots ----
 
 def plots(timings_csv, out_dir):
@@ -263,8 +306,8 @@ def main():
     parser.add_argument("--counts", default="10,100,1000,10000,100000")
     parser.add_argument("--monkey-seed", type=int, default=1)
     parser.add_argument("--monkey-actions", type=int, default=1000)
-    parser.add_argument("--strength-file", default="",
-                        help="a file whose first line states the suite's planted-fault strength")
+    parser.add_argument("--no-strength", dest="strength", action="store_false",
+                        help="do not run the suite's planted-fault variants")
     args = parser.parse_args()
 
     out = os.path.abspath(args.out)
@@ -283,11 +326,13 @@ def main():
     status, cases = conformance(build, args.progid, out, env)
     failed = sum(1 for c in cases if c[1] in ("failed", "error"))
     print(f"      {len(cases)} cases, {failed} failed", flush=True)
-    if args.strength_file and os.path.exists(args.strength_file):
-        strength = open(args.strength_file, encoding="utf-8").readline().strip()
+    if args.strength:
+        print("      the suite's planted-fault variants", flush=True)
+        strength = planted_strength(build, max(1, (os.cpu_count() or 2) // 2))
     else:
         strength = ("The suite's planted-fault strength (how many of its own planted faults it "
-                    "catches) is not measured in this build.")
+                    "catches) was not measured for this report (--no-strength).")
+    print("      " + strength, flush=True)
 
     progress(2, 5, "gallery: each style on each edge at scales 1, 1.5 and 2")
     code, text = run([probe, "gallery", args.progid, os.path.join(out, "gallery")], env=env)
