@@ -276,7 +276,8 @@ def write_page(out, progid, status, cases, strength, gallery, timing_rows, plot_
     parts.append("<h2 id=\"timings\">Timings</h2>")
     parts.append("<p>Median of five, each operation with the event loop's turn that lays out "
                  "and paints after it, offscreen; log scales. A strip stops at the tab count "
-                 "where one operation took more than a second.</p>")
+                 "where one operation took more than a second, or before the count whose "
+                 "filling with tabs would take more than three minutes.</p>")
     for operation, name in plot_files:
         parts.append(f"<figure>{image(out, 'plots/' + name)}<figcaption>{e(operation)}"
                      "</figcaption></figure>")

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -21,7 +22,8 @@ namespace {
 namespace Id = rt::TabStripMember;
 
 constexpr int Repetitions = 5;
-constexpr double GiveUpAfter = 1.0; // seconds for one operation
+constexpr double GiveUpAfter = 1.0;   // seconds for one operation
+constexpr double BuildBudget = 180.0; // seconds to fill a strip with its tabs
 
 // What the timing loop needs of a strip, through the contract or Qt's own API.
 struct Subject {
@@ -132,10 +134,31 @@ QList<Timing> timeStrips(const rt::ComponentRegistry& theirs, const rt::Componen
     };
     QList<Timing> timings;
     for (const Named& named : strips) {
+        double lastBuild = 0, previousBuild = 0;
+        int lastCount = 0, previousCount = 0;
         for (int count : counts) {
+            // A count whose filling would take longer than the budget is not tried. The
+            // estimate follows the growth of the last two fillings, and is at least
+            // linear: a strip that lays every tab out on each add grows quadratically.
+            double growth = 1;
+            if (previousCount > 0 && previousBuild > 0.05)
+                growth = std::max(1.0, std::log(lastBuild / previousBuild) /
+                                           std::log(double(lastCount) / previousCount));
+            if (lastCount > 0 &&
+                lastBuild * std::pow(double(count) / lastCount, growth) > BuildBudget) {
+                std::fprintf(stderr, "  timings: %s stops at %d tabs (filling them took %.1f s)\n",
+                             qPrintable(named.name), lastCount, lastBuild);
+                break;
+            }
             std::fprintf(stderr, "  timings: %s, %d tabs\n", qPrintable(named.name), count);
             std::unique_ptr<Subject> subject = named.make();
+            QElapsedTimer filling;
+            filling.start();
             subject->build(count);
+            previousBuild = lastBuild;
+            previousCount = lastCount;
+            lastBuild = double(filling.nsecsElapsed()) / 1e9;
+            lastCount = count;
             QCoreApplication::processEvents();
             int serial = 0;
             std::vector<double> add, remove, select, hover, layout;
