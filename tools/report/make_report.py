@@ -199,7 +199,7 @@ td, th { border: 1px solid #ccc; padding: 4px 6px; vertical-align: top; text-ali
 .passed { color: #176317; } .failed, .error { color: #b00020; font-weight: bold; }
 .skipped { color: #886600; }
 pre { background: #f6f6f6; padding: 0.6em; overflow-x: auto; white-space: pre-wrap; }
-img { image-rendering: pixelated; }
+img { vertical-align: top; }
 """
 
 CHECK = """
