@@ -230,6 +230,22 @@ def write_page(out, progid, status, cases, strength, gallery, timing_rows, plot_
     parts.append(f"<h1>Report on {e(progid)}</h1>")
 
     failed = [c for c in cases if c[1] in ("failed", "error")]
+    declined_styles = sorted({d for row in gallery for d in row["declined"]})
+    ran, monkey_text, _ = monkey_result
+    monkey_lines = [line for line in monkey_text.splitlines() if line.startswith("monkey seed")]
+    largest = {}
+    for row in timing_rows:
+        largest[row["strip"]] = max(largest.get(row["strip"], 0), int(row["tabs"]))
+    parts.append("<h2>Summary</h2><ul>")
+    parts.append(f"<li><a href=\"#conformance\">Conformance</a>: {len(cases) - len(failed)} of "
+                 f"{len(cases)} cases passed or skipped; {len(failed)} failed.</li>")
+    parts.append("<li><a href=\"#gallery\">Styles</a> read back otherwise than asked: "
+                 f"{e(', '.join(declined_styles) or 'none')}.</li>")
+    parts.append("<li><a href=\"#timings\">Timed</a> up to: " +
+                 e(", ".join(f"{k} {v:,} tabs" for k, v in largest.items())) + ".</li>")
+    parts.append("<li><a href=\"#monkey\">Monkey</a>: " +
+                 e(monkey_lines[0] if monkey_lines else ("ran" if ran else "not run")) + "</li>")
+    parts.append("</ul>")
     parts.append("<h2 id=\"conformance\">Conformance</h2>")
     parts.append(f"<p>{len(cases)} cases, {len(cases) - len(failed)} passed or skipped, "
                  f"{len(failed)} failed (the suite's exit status {status}).</p>")
