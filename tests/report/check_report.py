@@ -1,22 +1,35 @@
 #!/usr/bin/env python3
-"""Makes the author's report for a ProgID with small sizes, opens it in headless
+"""Makes the author's report for a ProgID with small sizes, checks what it found (the
+styles the strip declined, a timing for each strip and operation), opens it in headless
 Chromium from disk, checks that the page ran to its end with every picture and plot
 loaded, and saves a screenshot of it.
-    check_report.py BUILD_DIR PROGID OUT_DIR SCREENSHOT"""
+    check_report.py BUILD_DIR PROGID OUT_DIR SCREENSHOT DECLINED [make_report options]
+DECLINED: the styles the strip reads back as off, comma-separated, or "none"."""
 
+import csv
+import json
 import os
 import re
 import subprocess
 import sys
 import tempfile
 
-build, progid, out, screenshot = sys.argv[1:5]
-extra = sys.argv[5:]
+build, progid, out, screenshot, declined = sys.argv[1:6]
+extra = sys.argv[6:]
 here = os.path.dirname(os.path.abspath(__file__))
 maker = os.path.join(here, "..", "..", "tools", "report", "make_report.py")
 
 subprocess.run([sys.executable, maker, "--build", build, "--progid", progid, "--out", out,
                 "--counts", "10,100", "--monkey-actions", "150"] + extra, check=True)
+gallery = json.load(open(os.path.join(out, "gallery", "gallery.json"), encoding="utf-8"))
+found = sorted({d.split(" ")[0] for row in gallery for d in row["declined"]})
+wanted = [] if declined == "none" else sorted(declined.split(","))
+if found != wanted:
+    sys.exit(f"the gallery found these styles declined: {found}; expected {wanted}")
+timings = list(csv.DictReader(open(os.path.join(out, "timings.csv"), encoding="utf-8")))
+pairs = {(row["strip"], row["operation"]) for row in timings}
+if len(pairs) != 3 * 5:
+    sys.exit(f"timings for {len(pairs)} strip and operation pairs, not 15: {sorted(pairs)}")
 page = os.path.join(out, "index.html")
 source = open(page, encoding="utf-8").read()
 pictures = len(re.findall(r"<img ", source))
