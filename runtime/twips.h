@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hosting/twips.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -7,17 +9,15 @@
 
 namespace rt {
 
-constexpr double twipsPerPixel = 15.0;
-
 // The nearest device-independent pixel. Kept within what a widget accepts, so that a
 // huge length shows as a huge widget instead of overflowing.
 inline int twipsToPixels(double twips) {
-    const double pixels = std::round(twips / twipsPerPixel);
+    const double pixels = std::round(twips / TwipsPerPixel);
     return static_cast<int>(std::clamp(pixels, -double(QWIDGETSIZE_MAX), double(QWIDGETSIZE_MAX)));
 }
 
 inline float pixelsToTwips(int pixels) {
-    return static_cast<float>(pixels * twipsPerPixel);
+    return static_cast<float>(double(pixels) * TwipsPerPixel);
 }
 
 } // namespace rt

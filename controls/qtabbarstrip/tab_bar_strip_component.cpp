@@ -1,14 +1,15 @@
 #include "tab_bar_strip_component.h"
 
-#include "call_arguments.h"
-#include "strip_settings.h"
 #include "strip_tab_bar.h"
 #include "tab_bar_page.h"
-#include "tab_name.h"
 
 #include "hosting/image_source.h"
+#include "hosting/member_call.h"
 #include "hosting/runtime_error.h"
+#include "hosting/tab_name.h"
 #include "hosting/tab_strip_contract.h"
+#include "hosting/tab_strip_settings.h"
+#include "hosting/twips.h"
 
 #include <QPointer>
 
@@ -18,8 +19,6 @@ namespace {
 
 namespace Member = rt::TabStripMember;
 namespace Event = rt::TabStripEvent;
-
-constexpr int TwipsPerPixel = 15;
 
 // The shapes of the Align values 0 top, 1 left, 2 bottom, 3 right.
 constexpr QTabBar::Shape ShapeOfAlign[] = {QTabBar::RoundedNorth, QTabBar::RoundedWest,
@@ -69,12 +68,13 @@ TabBarStripComponent::TabBarStripComponent(const rt::StoredSettings& settings,
                                            const rt::ComponentSite& site)
     : events_(site.events) {
     // Read before the widget exists, so that refused settings leave nothing behind.
-    const StripSettings stored = StripSettings::fromStored(settings);
+    const rt::TabStripSettings stored =
+        rt::TabStripSettings::fromStored(QStringLiteral("QtTabBarStrip"), settings);
     written_.hotTrack = stored.hotTrack;
     page_ = new TabBarPage([this](int index) { fromQt([&] { tabClicked(index); }); },
                            [this] { fromQt([&] { tabRightClicked(); }); }, site.parent);
     page_->setFont(rt::toQFont(stored.font));
-    page_->resize(stored.pixelSize());
+    page_->resize(stored.pixelSize);
     page_->bar().setHotTrack(written_.hotTrack);
     page_->relayout();
 }
@@ -98,7 +98,7 @@ rt::Variant TabBarStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
     const QString name = memberName(id);
     if (name.isEmpty())
         rt::throwUnknownMember(QStringLiteral("QtTabBarStrip"), id, kind);
-    const CallArguments call(name, kind, args);
+    const rt::MemberCall call(name, kind, args);
     switch (id) {
     case Member::TabCount:
         call.expect(rt::InvokeKind::PropertyGet, 0, 0);
@@ -161,7 +161,7 @@ TabRecord TabBarStripComponent::record(int index) const {
     return page().bar().tabData(index).value<TabRecord>();
 }
 
-rt::Variant TabBarStripComponent::readTab(rt::DispId id, const CallArguments& call) const {
+rt::Variant TabBarStripComponent::readTab(rt::DispId id, const rt::MemberCall& call) const {
     const std::int32_t index = call.whole(0, QStringLiteral("the tab index"));
     // SelectedTab is 0 when the strip is empty and its key is read unchecked, so index
     // 0 of an empty strip reads as a tab with nothing in it.
@@ -186,25 +186,25 @@ rt::Variant TabBarStripComponent::readClient(rt::DispId id) const {
     const QRect client = page().geometry().contents.translated(page().pos());
     switch (id) {
     case Member::ClientHeight:
-        return rt::Variant::i4(client.height() * TwipsPerPixel);
+        return rt::Variant::i4(client.height() * rt::TwipsPerPixel);
     case Member::ClientWidth:
-        return rt::Variant::i4(client.width() * TwipsPerPixel);
+        return rt::Variant::i4(client.width() * rt::TwipsPerPixel);
     case Member::ClientTop:
-        return rt::Variant::i4(client.top() * TwipsPerPixel);
+        return rt::Variant::i4(client.top() * rt::TwipsPerPixel);
     default:
-        return rt::Variant::i4(client.left() * TwipsPerPixel);
+        return rt::Variant::i4(client.left() * rt::TwipsPerPixel);
     }
 }
 
-rt::Variant TabBarStripComponent::styleFlag(bool Style::*flag, const CallArguments& call) {
+rt::Variant TabBarStripComponent::styleFlag(bool Style::*flag, const rt::MemberCall& call) {
     call.expectProperty();
     if (call.kind() == rt::InvokeKind::PropertyGet)
         return rt::Variant::boolean(written_.*flag);
-    written_.*flag = call.truth(0, QStringLiteral("the new value"));
+    written_.*flag = call.boolean(0, QStringLiteral("the new value"));
     return {};
 }
 
-rt::Variant TabBarStripComponent::align(const CallArguments& call) {
+rt::Variant TabBarStripComponent::align(const rt::MemberCall& call) {
     call.expectProperty();
     if (call.kind() == rt::InvokeKind::PropertyGet)
         return rt::Variant::i4(written_.align);
@@ -217,7 +217,7 @@ rt::Variant TabBarStripComponent::align(const CallArguments& call) {
     return {};
 }
 
-rt::Variant TabBarStripComponent::imageList(const CallArguments& call) {
+rt::Variant TabBarStripComponent::imageList(const rt::MemberCall& call) {
     call.expectProperty();
     if (call.kind() == rt::InvokeKind::PropertyGet)
         return rt::Variant::object(imageList_);
@@ -246,18 +246,18 @@ std::optional<int> TabBarStripComponent::indexOfSerial(std::uint64_t serial) con
     return std::nullopt;
 }
 
-std::optional<int> TabBarStripComponent::namedTab(const CallArguments& call, std::size_t index,
+std::optional<int> TabBarStripComponent::namedTab(const rt::MemberCall& call, std::size_t index,
                                                   const QString& what, bool endAllowed) const {
-    TabName name;
+    rt::TabName name;
     try {
-        name = TabName::parse(call.at(index), endAllowed);
+        name = rt::TabName::parse(call.at(index), endAllowed);
     } catch (const rt::RuntimeError& error) {
         call.fail(what + QStringLiteral(": ") + error.description());
     }
     switch (name.kind) {
-    case TabName::Kind::End:
+    case rt::TabName::Kind::End:
         return std::nullopt;
-    case TabName::Kind::Position:
+    case rt::TabName::Kind::Position:
         if (name.position < 1 || name.position > count())
             call.fail(what + QStringLiteral(", position ") +
                       (call.at(index).type() == rt::VarType::Text
@@ -265,7 +265,7 @@ std::optional<int> TabBarStripComponent::namedTab(const CallArguments& call, std
                            : QString::number(name.position)) +
                       QStringLiteral(", is out of range: ") + countText(count()));
         return int(name.position - 1);
-    case TabName::Kind::Key:
+    case rt::TabName::Kind::Key:
         break;
     }
     if (const std::optional<int> found = indexOfKey(name.key))
@@ -273,7 +273,7 @@ std::optional<int> TabBarStripComponent::namedTab(const CallArguments& call, std
     call.fail(what + QStringLiteral(": no tab has the key ") + quoted(name.key));
 }
 
-void TabBarStripComponent::addTab(const CallArguments& call) {
+void TabBarStripComponent::addTab(const rt::MemberCall& call) {
     TabRecord tab;
     tab.caption = call.text(0, QStringLiteral("the caption"));
     tab.imageIndex = call.whole(1, QStringLiteral("the image index"));
@@ -296,7 +296,7 @@ void TabBarStripComponent::addTab(const CallArguments& call) {
     page().relayout();
 }
 
-void TabBarStripComponent::removeTab(const CallArguments& call) {
+void TabBarStripComponent::removeTab(const rt::MemberCall& call) {
     const std::optional<int> index = namedTab(call, 0, QStringLiteral("the tab to remove"), false);
     page().bar().removeTab(*index);
     page().relayout();

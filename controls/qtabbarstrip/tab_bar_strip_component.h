@@ -12,15 +12,15 @@
 
 namespace rt {
 class ImageSource;
-}
+class MemberCall;
+} // namespace rt
 
 namespace qtabbarstrip {
 
-class CallArguments;
 class TabBarPage;
 
 // A tab strip built on Qt's QTabBar, answering the tab strip members by dispatch id
-// (tab_bar_strip_dispids.h) and raising the click events through the site. The
+// (hosting/tab_strip_contract.h) and raising the click events through the site. The
 // bar holds the tabs; this class names them, reads them and keeps the written style.
 //
 // QTabBar shows one row of tabs in the tab look only: at Rebuild, MultiLine, Buttons,
@@ -56,17 +56,17 @@ private:
 
     int count() const;
     TabRecord record(int index) const;
-    rt::Variant readTab(rt::DispId id, const CallArguments& call) const;
+    rt::Variant readTab(rt::DispId id, const rt::MemberCall& call) const;
     rt::Variant readClient(rt::DispId id) const;
-    rt::Variant styleFlag(bool Style::*flag, const CallArguments& call);
-    rt::Variant align(const CallArguments& call);
-    rt::Variant imageList(const CallArguments& call);
-    void addTab(const CallArguments& call);
-    void removeTab(const CallArguments& call);
+    rt::Variant styleFlag(bool Style::*flag, const rt::MemberCall& call);
+    rt::Variant align(const rt::MemberCall& call);
+    rt::Variant imageList(const rt::MemberCall& call);
+    void addTab(const rt::MemberCall& call);
+    void removeTab(const rt::MemberCall& call);
     void clearTabs();
     void rebuild();
     // The 0-based index of the tab an argument names; nullopt for the end.
-    std::optional<int> namedTab(const CallArguments& call, std::size_t index, const QString& what,
+    std::optional<int> namedTab(const rt::MemberCall& call, std::size_t index, const QString& what,
                                 bool endAllowed) const;
     std::optional<int> indexOfKey(const QString& key) const;
     std::optional<int> indexOfSerial(std::uint64_t serial) const;

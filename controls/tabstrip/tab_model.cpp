@@ -1,22 +1,13 @@
 #include "tabstrip/tab_model.h"
 
 #include "hosting/runtime_error.h"
+#include "hosting/tab_name.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 namespace controls {
-
-namespace {
-
-bool isDigitsOnly(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
-}
-
-} // namespace
 
 QString tabCountText(int count) {
     if (count == 0)
@@ -143,15 +134,12 @@ int TabModel::indexOfName(const QString& name) const {
     if (name.isEmpty())
         throw rt::RuntimeError(
             QStringLiteral("An empty name names no tab: give a key or a 1-based position"));
-    if (isDigitsOnly(name)) {
-        // Digits beyond any possible position still read as a position, out of range.
-        bool fits = false;
-        const qint64 position = name.toLongLong(&fits);
-        if (!fits || position < 1 || position > count())
+    if (const std::optional<std::int64_t> position = rt::TabName::positionInText(name)) {
+        if (*position < 1 || *position > count())
             throw rt::RuntimeError(QStringLiteral("Tab position \"") + name +
                                    QStringLiteral("\" is out of range: the strip has ") +
                                    tabCountText(count()));
-        return indexOfPosition(position);
+        return indexOfPosition(*position);
     }
     if (const auto index = indexOfKey(name))
         return *index;

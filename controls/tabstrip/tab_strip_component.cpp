@@ -1,19 +1,16 @@
 #include "tabstrip/tab_strip_component.h"
 
 #include "hosting/tab_strip_contract.h"
-#include "tabstrip/member_arguments.h"
-#include "tabstrip/tab_strip_settings.h"
 #include "tabstrip/tab_strip_widget.h"
 
 #include "hosting/runtime_error.h"
+#include "hosting/twips.h"
 
 #include <cmath>
 
 namespace controls {
 
 namespace {
-
-constexpr int TwipsPerPixel = 15;
 
 // The empty text for an id that names no member.
 QString memberName(rt::DispId id) {
@@ -26,25 +23,21 @@ bool isNumber(rt::VarType type) {
            type == rt::VarType::R8;
 }
 
-void requireKind(const QString& member, rt::InvokeKind kind, rt::InvokeKind wanted) {
-    if (kind != wanted)
-        rt::throwWrongKind(member, kind);
-}
-
 } // namespace
 
 std::shared_ptr<rt::Component> TabStripComponent::create(const rt::StoredSettings& settings,
                                                          const rt::ComponentSite& site) {
-    return std::make_shared<TabStripComponent>(TabStripSettings::fromStored(settings), site);
+    return std::make_shared<TabStripComponent>(
+        rt::TabStripSettings::fromStored(QStringLiteral("Tab strip"), settings), site);
 }
 
-TabStripComponent::TabStripComponent(const TabStripSettings& settings,
+TabStripComponent::TabStripComponent(const rt::TabStripSettings& settings,
                                      const rt::ComponentSite& site)
     : widget_(new TabStripWidget(model_, site.parent)) {
     written_.hotTrack = settings.hotTrack;
     widget_->setEventSink(site.events);
     widget_->setFont(rt::toQFont(settings.font));
-    widget_->resize(settings.pixelSize());
+    widget_->resize(settings.pixelSize);
     widget_->setTabStyle(written_);
     widget_->setImageSource(
         [this](int index) { return pictures_ ? pictures_->picture(index) : QImage(); });
@@ -68,12 +61,11 @@ rt::Variant TabStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
     const QString name = memberName(id);
     if (name.isEmpty())
         rt::throwUnknownMember(QStringLiteral("TabStrip"), id, kind);
-    const MemberArguments arguments(name, args);
+    const rt::MemberCall arguments(name, kind, args);
     switch (id) {
     case TabCount:
     case SelectedTab:
-        requireKind(name, kind, rt::InvokeKind::PropertyGet);
-        arguments.requireCount(0, 0);
+        arguments.expect(rt::InvokeKind::PropertyGet, 0, 0);
         if (id == TabCount)
             return rt::Variant::i4(model_.count());
         return rt::Variant::i4(model_.selected() ? *model_.selected() + 1 : 0);
@@ -81,46 +73,43 @@ rt::Variant TabStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
     case TabItemData:
     case TabIcon:
     case TabText:
-        requireKind(name, kind, rt::InvokeKind::PropertyGet);
+        arguments.expect(rt::InvokeKind::PropertyGet, 1, 1);
         return readTab(id, arguments);
     case ClientHeight:
     case ClientWidth:
     case ClientTop:
     case ClientLeft:
-        requireKind(name, kind, rt::InvokeKind::PropertyGet);
-        arguments.requireCount(0, 0);
+        arguments.expect(rt::InvokeKind::PropertyGet, 0, 0);
         return readClient(id);
     case ImageList:
-        return imageList(kind, arguments);
+        return imageList(arguments);
     case MultiLine:
-        return styleFlag(&TabStyle::multiLine, kind, arguments);
+        return styleFlag(&TabStyle::multiLine, arguments);
     case FlatButtons:
-        return styleFlag(&TabStyle::flatButtons, kind, arguments);
+        return styleFlag(&TabStyle::flatButtons, arguments);
     case Buttons:
-        return styleFlag(&TabStyle::buttons, kind, arguments);
+        return styleFlag(&TabStyle::buttons, arguments);
     case HotTrack:
-        return styleFlag(&TabStyle::hotTrack, kind, arguments);
+        return styleFlag(&TabStyle::hotTrack, arguments);
     case FlatSeparators:
-        return styleFlag(&TabStyle::flatSeparators, kind, arguments);
+        return styleFlag(&TabStyle::flatSeparators, arguments);
     case Align:
-        return align(kind, arguments);
+        return align(arguments);
     case AddTab:
-        requireKind(name, kind, rt::InvokeKind::Method);
+        arguments.expect(rt::InvokeKind::Method, 4, 5);
         addTab(arguments);
         return {};
     case RemoveTab:
-        requireKind(name, kind, rt::InvokeKind::Method);
+        arguments.expect(rt::InvokeKind::Method, 1, 1);
         removeTab(arguments);
         return {};
     case ClearTabs:
-        requireKind(name, kind, rt::InvokeKind::Method);
-        arguments.requireCount(0, 0);
+        arguments.expect(rt::InvokeKind::Method, 0, 0);
         model_.clear();
         tabsChanged();
         return {};
     case Rebuild:
-        requireKind(name, kind, rt::InvokeKind::Method);
-        arguments.requireCount(0, 0);
+        arguments.expect(rt::InvokeKind::Method, 0, 0);
         if (widget_)
             widget_->setTabStyle(written_);
         tabsChanged();
@@ -130,8 +119,7 @@ rt::Variant TabStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
     }
 }
 
-rt::Variant TabStripComponent::readTab(rt::DispId id, const MemberArguments& args) const {
-    args.requireCount(1, 1);
+rt::Variant TabStripComponent::readTab(rt::DispId id, const rt::MemberCall& args) const {
     const std::int32_t index = args.whole(0, QStringLiteral("the tab index"));
     // Index 0 is what SelectedTab gives for an empty strip; reading it answers an
     // empty tab, so that the selected tab's key can be offered as a default even then.
@@ -160,34 +148,28 @@ rt::Variant TabStripComponent::readClient(rt::DispId id) const {
     const QPoint origin = widget_->pos() + client.topLeft();
     switch (id) {
     case rt::TabStripMember::ClientHeight:
-        return rt::Variant::i4(client.height() * TwipsPerPixel);
+        return rt::Variant::i4(client.height() * rt::TwipsPerPixel);
     case rt::TabStripMember::ClientWidth:
-        return rt::Variant::i4(client.width() * TwipsPerPixel);
+        return rt::Variant::i4(client.width() * rt::TwipsPerPixel);
     case rt::TabStripMember::ClientTop:
-        return rt::Variant::i4(origin.y() * TwipsPerPixel);
+        return rt::Variant::i4(origin.y() * rt::TwipsPerPixel);
     default:
-        return rt::Variant::i4(origin.x() * TwipsPerPixel);
+        return rt::Variant::i4(origin.x() * rt::TwipsPerPixel);
     }
 }
 
-rt::Variant TabStripComponent::styleFlag(bool TabStyle::*flag, rt::InvokeKind kind,
-                                         const MemberArguments& args) {
-    if (kind == rt::InvokeKind::Method)
-        rt::throwWrongKind(args.member(), kind);
-    if (kind == rt::InvokeKind::PropertyPut) {
-        args.requireCount(1, 1);
+rt::Variant TabStripComponent::styleFlag(bool TabStyle::*flag, const rt::MemberCall& args) {
+    args.expectProperty();
+    if (args.kind() == rt::InvokeKind::PropertyPut) {
         written_.*flag = args.boolean(0, QStringLiteral("the new value"));
         return {};
     }
-    args.requireCount(0, 0);
     return rt::Variant::boolean(written_.*flag);
 }
 
-rt::Variant TabStripComponent::align(rt::InvokeKind kind, const MemberArguments& args) {
-    if (kind == rt::InvokeKind::Method)
-        rt::throwWrongKind(args.member(), kind);
-    if (kind == rt::InvokeKind::PropertyPut) {
-        args.requireCount(1, 1);
+rt::Variant TabStripComponent::align(const rt::MemberCall& args) {
+    args.expectProperty();
+    if (args.kind() == rt::InvokeKind::PropertyPut) {
         const std::int32_t value = args.whole(0, QStringLiteral("the new value"));
         if (value < 0 || value > 3)
             args.fail(QStringLiteral("%1 is not an alignment: use 0 (top), 1 (left), 2 (bottom) "
@@ -196,18 +178,13 @@ rt::Variant TabStripComponent::align(rt::InvokeKind kind, const MemberArguments&
         written_.align = static_cast<TabAlign>(value);
         return {};
     }
-    args.requireCount(0, 0);
     return rt::Variant::i4(static_cast<std::int32_t>(written_.align));
 }
 
-rt::Variant TabStripComponent::imageList(rt::InvokeKind kind, const MemberArguments& args) {
-    if (kind == rt::InvokeKind::Method)
-        rt::throwWrongKind(args.member(), kind);
-    if (kind == rt::InvokeKind::PropertyGet) {
-        args.requireCount(0, 0);
+rt::Variant TabStripComponent::imageList(const rt::MemberCall& args) {
+    args.expectProperty();
+    if (args.kind() == rt::InvokeKind::PropertyGet)
         return imageListObject_ ? rt::Variant::object(imageListObject_) : rt::Variant();
-    }
-    args.requireCount(1, 1);
     const rt::Variant& value = args.at(0);
     if (value.type() != rt::VarType::Object)
         args.fail(QStringLiteral("the new value must be an image list object, not %1")
@@ -222,7 +199,7 @@ rt::Variant TabStripComponent::imageList(rt::InvokeKind kind, const MemberArgume
     return {};
 }
 
-std::optional<int> TabStripComponent::namedTab(const MemberArguments& args, std::size_t index,
+std::optional<int> TabStripComponent::namedTab(const rt::MemberCall& args, std::size_t index,
                                                const QString& what, bool endAllowed) const {
     const rt::Variant& name = args.at(index);
     try {
@@ -241,8 +218,7 @@ std::optional<int> TabStripComponent::namedTab(const MemberArguments& args, std:
                   .arg(what, endAllowed ? QStringLiteral("-1, ") : QString(), name.typeName()));
 }
 
-void TabStripComponent::addTab(const MemberArguments& args) {
-    args.requireCount(4, 5);
+void TabStripComponent::addTab(const rt::MemberCall& args) {
     Tab tab;
     tab.caption = args.text(0, QStringLiteral("the caption"));
     tab.imageIndex = args.whole(1, QStringLiteral("the image index"));
@@ -258,8 +234,7 @@ void TabStripComponent::addTab(const MemberArguments& args) {
     tabsChanged();
 }
 
-void TabStripComponent::removeTab(const MemberArguments& args) {
-    args.requireCount(1, 1);
+void TabStripComponent::removeTab(const rt::MemberCall& args) {
     const std::optional<int> index = namedTab(args, 0, QStringLiteral("the tab to remove"), false);
     model_.remove(*index);
     tabsChanged();

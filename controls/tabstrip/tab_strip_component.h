@@ -5,6 +5,8 @@
 
 #include "hosting/component.h"
 #include "hosting/image_source.h"
+#include "hosting/member_call.h"
+#include "hosting/tab_strip_settings.h"
 
 #include <QPointer>
 
@@ -13,12 +15,10 @@
 
 namespace controls {
 
-class MemberArguments;
-class TabStripSettings;
 class TabStripWidget;
 
 // The tab strip as a hosted component: its members by dispatch id (see
-// tab_strip_dispids.h), its events through the site. Style members read back at once
+// hosting/tab_strip_contract.h), its events through the site. Style members read back at once
 // and show at Rebuild; tab changes show at once.
 class TabStripComponent final : public rt::Component {
 public:
@@ -27,7 +27,7 @@ public:
     static std::shared_ptr<rt::Component> create(const rt::StoredSettings& settings,
                                                  const rt::ComponentSite& site);
 
-    TabStripComponent(const TabStripSettings& settings, const rt::ComponentSite& site);
+    TabStripComponent(const rt::TabStripSettings& settings, const rt::ComponentSite& site);
     ~TabStripComponent() override;
     TabStripComponent(const TabStripComponent&) = delete;
     TabStripComponent& operator=(const TabStripComponent&) = delete;
@@ -39,15 +39,15 @@ public:
                        std::span<const rt::Variant> args) override;
 
 private:
-    rt::Variant readTab(rt::DispId id, const MemberArguments& args) const;
+    rt::Variant readTab(rt::DispId id, const rt::MemberCall& args) const;
     rt::Variant readClient(rt::DispId id) const;
-    rt::Variant styleFlag(bool TabStyle::*flag, rt::InvokeKind kind, const MemberArguments& args);
-    rt::Variant align(rt::InvokeKind kind, const MemberArguments& args);
-    rt::Variant imageList(rt::InvokeKind kind, const MemberArguments& args);
-    void addTab(const MemberArguments& args);
-    void removeTab(const MemberArguments& args);
+    rt::Variant styleFlag(bool TabStyle::*flag, const rt::MemberCall& args);
+    rt::Variant align(const rt::MemberCall& args);
+    rt::Variant imageList(const rt::MemberCall& args);
+    void addTab(const rt::MemberCall& args);
+    void removeTab(const rt::MemberCall& args);
     // A tab named by -1 (only where `endAllowed`), a 1-based position or a key.
-    std::optional<int> namedTab(const MemberArguments& args, std::size_t index, const QString& what,
+    std::optional<int> namedTab(const rt::MemberCall& args, std::size_t index, const QString& what,
                                 bool endAllowed) const;
     void tabsChanged();
 

@@ -1,38 +1,23 @@
 #include "image_list.h"
 
 #include <hosting/image_list_contract.h>
-#include <hosting/runtime_error.h>
-#include <hosting/stored_bytes.h>
+#include <hosting/member_call.h>
 #include <hosting/stored_images.h>
+#include <hosting/stored_settings_reader.h>
 
 #include <limits>
 
 namespace example {
 
-namespace {
-
-const QString Images = QStringLiteral("images");
-
-} // namespace
-
 std::shared_ptr<ImageList> ImageList::create(const rt::StoredSettings& settings) {
-    // A key given twice is refused; the keys this list does not use (the extents, the
-    // colour depth, the size) are passed over.
-    if (const std::optional<QString> repeated = rt::repeatedStoredKey(settings))
-        throw rt::RuntimeError(QStringLiteral("Example image list: stored setting \"") + *repeated +
-                               QStringLiteral("\" appears twice"));
-    for (const rt::StoredSetting& setting : settings) {
-        if (setting.key != Images)
-            continue;
-        std::vector<QImage> pictures =
-            rt::StoredImages::decode(rt::bytesFromText(setting.value, Images));
-        // ImageCount answers as a 16-bit number.
-        if (pictures.size() > std::size_t(std::numeric_limits<std::int16_t>::max()))
-            throw rt::RuntimeError(QStringLiteral("Example image list: too many images"));
-        return std::make_shared<ImageList>(std::move(pictures));
-    }
-    throw rt::RuntimeError(QStringLiteral("Example image list: stored setting \"images\" is "
-                                          "missing"));
+    // The reader refuses a key given twice, and a missing or mistyped one, naming it; the
+    // keys this list does not use (the extents, the colour depth, the size) pass over.
+    const rt::StoredSettingsReader stored(QStringLiteral("Example image list"), settings);
+    std::vector<QImage> pictures = rt::StoredImages::decode(stored.bytes(QStringLiteral("images")));
+    // ImageCount answers as a 16-bit number.
+    if (pictures.size() > std::size_t(std::numeric_limits<std::int16_t>::max()))
+        stored.fail(QStringLiteral("images"), QStringLiteral("holds too many images"));
+    return std::make_shared<ImageList>(std::move(pictures));
 }
 
 ImageList::ImageList(std::vector<QImage> pictures) : pictures_(std::move(pictures)) {}
@@ -42,10 +27,9 @@ rt::Variant ImageList::invoke(rt::DispId id, rt::InvokeKind kind,
     const rt::ContractMember* member = rt::findMember(rt::ImageListMembers, id);
     if (!member)
         rt::throwUnknownMember(QStringLiteral("Example image list"), id, kind);
-    const QString name = QLatin1String(member->name);
-    if (kind != rt::InvokeKind::PropertyGet)
-        rt::throwWrongKind(name, kind);
-    rt::requireArgumentCount(name, args, 0, 0);
+    // The one member: ImageCount, read with no argument.
+    rt::MemberCall(QLatin1String(member->name), kind, args)
+        .expect(rt::InvokeKind::PropertyGet, 0, 0);
     return rt::Variant::i2(static_cast<std::int16_t>(pictureCount()));
 }
 

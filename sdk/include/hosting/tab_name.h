@@ -1,16 +1,18 @@
 #pragma once
 
+#include "hosting/hosting_export.h"
 #include "hosting/variant.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
-namespace qtabbarstrip {
+namespace rt {
 
 // What an argument naming a tab says, before any tab is looked up: the end (-1, where
 // the member allows it), a 1-based position, or a key.
-struct TabName {
+struct HOSTING_EXPORT TabName {
     enum class Kind { End, Position, Key };
     Kind kind = Kind::End;
     std::int64_t position = 0;
@@ -20,7 +22,11 @@ struct TabName {
     // position too, so "2" names the second tab even where a key reads "2"; any other
     // text is a key, compared exactly. Throws rt::RuntimeError with a message that
     // says what was given, without the member's name.
-    static TabName parse(const rt::Variant& name, bool endAllowed);
+    static TabName parse(const Variant& name, bool endAllowed);
+
+    // The position a text of decimal digits only names, none for any other text. Digits
+    // too many for any count of tabs give the largest position, out of range.
+    static std::optional<std::int64_t> positionInText(const QString& text);
 };
 
-} // namespace qtabbarstrip
+} // namespace rt

@@ -1,12 +1,12 @@
 // How an argument names a tab, before any tab is looked up.
-#include "tab_name.h"
+#include "hosting/tab_name.h"
 #include "tests/support/error_of.h"
 
 #include <QtTest>
 
 #include <limits>
 
-using qtabbarstrip::TabName;
+using rt::TabName;
 using Kind = TabName::Kind;
 
 Q_DECLARE_METATYPE(rt::Variant)
