@@ -1,5 +1,7 @@
 #include "tabstrip/tab_strip_painter.h"
 
+#include "tabstrip/page_frame_cache.h"
+#include "tabstrip/tab_label_cache.h"
 #include "tabstrip/tab_shape_cache.h"
 
 #include <QPainter>
@@ -109,7 +111,10 @@ void TabStripPainter::paintPage() {
         if (tab.selected)
             frame.selectedTabRect = tab.rect;
     frame.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    widget_.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter_, &widget_);
+    if (frames_)
+        frames_->draw(painter_, widget_, frame);
+    else
+        widget_.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter_, &widget_);
 }
 
 void TabStripPainter::paintTabShape(const TabPaintItem& tab) {
@@ -209,7 +214,10 @@ void TabStripPainter::paintLabel(const TabPaintItem& tab) {
     if (tab.hovered)
         colour = palette.color(QPalette::Link);
     painter_.setPen(colour);
-    painter_.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    if (labels_)
+        labels_->draw(painter_, textRect, text);
+    else
+        painter_.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     const QRect screenImageRect = painter_.transform().mapRect(imageRect);
     painter_.restore();
     // Images stay upright on the sides and keep their pixels sharp when scaled up.

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace controls {
 
+class PageFrameCache;
+class TabLabelCache;
 class TabShapeCache;
 
 // Draws a snapshot of the strip with the widget's style, so that it looks native:
@@ -14,9 +16,12 @@ class TabShapeCache;
 // separators, the focus and the scroll arrows.
 class TabStripPainter {
 public:
+    // Without a frame or a label cache, the page and the labels are drawn afresh.
     TabStripPainter(QPainter& painter, const QWidget& widget, const TabStripSnapshot& snapshot,
-                    TabShapeCache& shapes)
-        : painter_(painter), widget_(widget), snapshot_(snapshot), shapes_(shapes) {}
+                    TabShapeCache& shapes, PageFrameCache* frames = nullptr,
+                    TabLabelCache* labels = nullptr)
+        : painter_(painter), widget_(widget), snapshot_(snapshot), shapes_(shapes), frames_(frames),
+          labels_(labels) {}
 
     void paint();
 
@@ -34,6 +39,8 @@ private:
     const QWidget& widget_;
     const TabStripSnapshot& snapshot_;
     TabShapeCache& shapes_;
+    PageFrameCache* frames_;
+    TabLabelCache* labels_;
 };
 
 } // namespace controls

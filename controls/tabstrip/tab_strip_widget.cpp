@@ -63,6 +63,9 @@ TabStripWidget::TabStripWidget(TabModel& model, QWidget* parent)
     connect(&arrowRepeat_, &QTimer::timeout, this, &TabStripWidget::repeatArrow);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, false);
+    // The strip fills its own background, so a repaint of the band stops here rather
+    // than repainting the window beneath it first.
+    setAutoFillBackground(true);
     installTabStripAccessibility();
 }
 
@@ -357,7 +360,7 @@ QSize TabStripWidget::minimumSizeHint() const {
 void TabStripWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const TabStripSnapshot shot = snapshot(event->rect());
-    TabStripPainter(painter, *this, shot, shapes_).paint();
+    TabStripPainter(painter, *this, shot, shapes_, &frames_, &labels_).paint();
 }
 
 void TabStripWidget::resizeEvent(QResizeEvent* event) {
@@ -504,10 +507,13 @@ void TabStripWidget::changeEvent(QEvent* event) {
         // the captions are measured in the font alone and the cache keeps them.
         metrics_ = TabMetrics::of(*this);
         shapes_.clear();
+        frames_.clear();
+        labels_.clear();
         invalidateMeasures();
         break;
     case QEvent::PaletteChange:
         shapes_.clear();
+        frames_.clear();
         invalidateLayout();
         break;
     default:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tabstrip/caption_measure_cache.h"
+#include "tabstrip/page_frame_cache.h"
+#include "tabstrip/tab_label_cache.h"
 #include "tabstrip/tab_layout.h"
 #include "tabstrip/tab_model.h"
 #include "tabstrip/tab_shape_cache.h"
@@ -105,6 +107,8 @@ private:
     std::optional<ScrollArrow> pressedArrow_;
     QTimer arrowRepeat_;
     TabShapeCache shapes_;
+    PageFrameCache frames_;
+    TabLabelCache labels_;
     int wheelRemainder_ = 0;
     mutable std::optional<TabLayout> layout_;
     mutable QSize laidOutFor_;

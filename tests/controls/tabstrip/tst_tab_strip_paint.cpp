@@ -2,7 +2,10 @@
 // every edge and ratio, the keyboard's focus mark, and tabs as tall as a tab bar's.
 #include "tab_strip_fixture.h"
 
+#include "controls/tabstrip/page_frame_cache.h"
+#include "controls/tabstrip/tab_label_cache.h"
 #include "controls/tabstrip/tab_shape_cache.h"
+#include "controls/tabstrip/tab_strip_painter.h"
 #include "controls/tabstrip/tab_strip_widget.h"
 #include "hosting/tab_strip_contract.h"
 
@@ -91,6 +94,8 @@ private slots:
     void tabsAsTallAsATabBars();
     void copiedShapeMatchesDrawing_data();
     void copiedShapeMatchesDrawing();
+    void cachedFrameAndLabelsMatchDrawing_data();
+    void cachedFrameAndLabelsMatchDrawing();
 };
 
 void tst_TabStripPaint::selectedTabJoinsPage_data() {
@@ -269,6 +274,68 @@ void tst_TabStripPaint::copiedShapeMatchesDrawing() {
         for (int x = device.left(); x < device.right(); ++x)
             worst = std::max(worst, distance(drawn.pixel(x, y), copied.pixel(x, y)));
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel %1 off").arg(worst)));
+}
+
+void tst_TabStripPaint::cachedFrameAndLabelsMatchDrawing_data() {
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("at");
+    for (int align = 0; align < 4; ++align)
+        for (bool multiLine : {false, true})
+            for (qreal ratio : {1.0, 1.5, 2.0})
+                QTest::addRow("%s %s x%.1f", edgeNames[align], multiLine ? "multi" : "single",
+                              ratio)
+                    << align << multiLine << ratio << QPoint(0, 0);
+    // A strip that starts half way into a device pixel is drawn afresh.
+    QTest::newRow("top single x1.5, half pixels") << 0 << false << 1.5 << QPoint(1, 1);
+}
+
+// The page frame and the captions are drawn once and copied later; what is copied,
+// hovered or not, must be what drawing them afresh gives.
+void tst_TabStripPaint::cachedFrameAndLabelsMatchDrawing() {
+    QFETCH(int, align);
+    QFETCH(bool, multiLine);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, at);
+    TabStripFixture f;
+    f.attachImages();
+    f.addTesterTabs();
+    f.addTab(QStringLiteral("A caption far too long to fit on any of the tabs of this strip"), 2,
+             QStringLiteral("LONG"));
+    f.applyStyle(multiLine, false, false, false, align);
+    f.strip().resize(isVertical(TabAlign(align)) ? QSize(221, 409) : QSize(409, 221));
+    f.strip().clickTab(2);
+    TabStripSnapshot shot = f.strip().snapshot();
+    QVERIFY(shot.tabs.size() > 2);
+    const auto draw = [&](PageFrameCache* frames, TabLabelCache* labels) {
+        QImage image(f.strip().size() * ratio + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(f.strip().font());
+        painter.translate(at);
+        TabShapeCache shapes;
+        TabStripPainter(painter, f.strip(), shot, shapes, frames, labels).paint();
+        return image;
+    };
+    PageFrameCache frames;
+    TabLabelCache labels;
+    for (bool hovered : {false, true}) {
+        shot.tabs.front().hovered = hovered;
+        const QImage drawn = draw(nullptr, nullptr);
+        for (int pass = 0; pass < 2; ++pass) { // drawn into the caches, then copied
+            const QImage copied = draw(&frames, &labels);
+            int worst = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    worst = std::max(worst, distance(drawn.pixel(x, y), copied.pixel(x, y)));
+            QVERIFY2(worst <= 1, qPrintable(QStringLiteral("pass %1, hovered %2: a pixel %3 off")
+                                                .arg(pass)
+                                                .arg(hovered)
+                                                .arg(worst)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_TabStripPaint)

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QProxyStyle>
 #include <QtTest>
 
 using namespace controls;
@@ -34,6 +35,18 @@ QString text(const QRegion& region) {
     return rects.join(QLatin1Char(' '));
 }
 
+// Counts the page frames the style is asked to draw.
+class FrameCountingStyle final : public QProxyStyle {
+public:
+    int frames = 0;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameTabWidget)
+            ++const_cast<FrameCountingStyle*>(this)->frames;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 enum class Action {
     HoverNext,
     HoverOff,
@@ -52,6 +65,9 @@ class tst_TabStripRepaint : public QObject {
 private slots:
     void repaintsWhatChanged_data();
     void repaintsWhatChanged();
+    void windowBeneathStaysUnpainted_data();
+    void windowBeneathStaysUnpainted();
+    void pageFrameDrawnOnce();
 };
 
 void tst_TabStripRepaint::repaintsWhatChanged_data() {
@@ -140,6 +156,69 @@ void tst_TabStripRepaint::repaintsWhatChanged() {
             recorder.painted.subtracted(expected.boundingRect()).isEmpty(),
         qPrintable(
             QStringLiteral("painted %1, expected %2").arg(text(recorder.painted), text(expected))));
+}
+
+void tst_TabStripRepaint::windowBeneathStaysUnpainted_data() {
+    QTest::addColumn<Action>("action");
+    QTest::newRow("hover moves to the next tab") << Action::HoverNext;
+    QTest::newRow("a tab added") << Action::AddTab;
+    QTest::newRow("another tab selected") << Action::SelectTab;
+}
+
+// The strip fills its own background: a repaint of its band repainted the window
+// under it first.
+void tst_TabStripRepaint::windowBeneathStaysUnpainted() {
+    QFETCH(Action, action);
+    TabStripFixture f;
+    f.attachImages();
+    f.addTesterTabs();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    TabStripWidget& strip = f.strip();
+    const auto tabRect = [&](int tab) { return strip.tabLayout().visibleTabRect(tab); };
+    QTest::mouseMove(&strip, tabRect(0).center());
+    QApplication::processEvents();
+    RepaintRecorder window(&f.window);
+    RepaintRecorder painted(&strip);
+    switch (action) {
+    case Action::HoverNext:
+        QTest::mouseMove(&strip, tabRect(1).center());
+        break;
+    case Action::AddTab:
+        f.addTab(QStringLiteral("Added"), 1, QStringLiteral("ADDED"));
+        break;
+    default:
+        strip.clickTab(2);
+        break;
+    }
+    QApplication::processEvents();
+    QVERIFY2(!painted.painted.isEmpty(), "the change is repainted");
+    QVERIFY2(window.painted.isEmpty(),
+             qPrintable(QStringLiteral("the window painted %1").arg(text(window.painted))));
+}
+
+// The style draws the whole frame whatever is exposed; the strip draws it once per size
+// and look, and copies it after.
+void tst_TabStripRepaint::pageFrameDrawnOnce() {
+    FrameCountingStyle style; // outlives the strip that uses it
+    TabStripFixture f;
+    f.attachImages();
+    f.addTesterTabs();
+    f.strip().setStyle(&style);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.strip().repaint();
+    const int first = style.frames;
+    QCOMPARE(first, 1);
+    f.addTab(QStringLiteral("Added"), 1, QStringLiteral("ADDED"));
+    QTest::mouseMove(&f.strip(), f.strip().tabLayout().visibleTabRect(0).center());
+    f.strip().repaint();
+    QApplication::processEvents();
+    QCOMPARE(style.frames, first);
+    // A new size is a new frame.
+    f.strip().resize(f.strip().size() + QSize(0, 20));
+    f.strip().repaint();
+    QCOMPARE(style.frames, first + 1);
 }
 
 QTEST_MAIN(tst_TabStripRepaint)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCache>
+#include <QFont>
+#include <QStaticText>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+namespace controls {
+
+// Tab captions shaped once and then drawn from that. Shaping a caption was half of
+// what repainting the band cost; the captions in view change far less often than the
+// strip is painted. The colour is the painter's pen at each draw.
+class TabLabelCache {
+public:
+    // Draws `text` in the painter's font as drawText(rect, Qt::AlignLeft |
+    // Qt::AlignVCenter | Qt::TextSingleLine, text) does, the text fitting the rect's
+    // length.
+    void draw(QPainter& painter, const QRect& rect, const QString& text);
+    void clear() { texts_.clear(); }
+
+private:
+    // The captions of a strip in view, several times over.
+    QCache<QString, QStaticText> texts_{512};
+    QFont font_;
+    qreal lineHeight_ = 0;
+};
+
+} // namespace controls
