@@ -2,6 +2,7 @@
 
 #include "hosting/runtime_error.h"
 #include "runtime/line_list_accessible.h"
+#include "runtime/steady_scroll_bar.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -35,6 +36,8 @@ QString singleLine(QString text) {
 
 LineListView::LineListView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
+    setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setBackgroundRole(QPalette::Base);
