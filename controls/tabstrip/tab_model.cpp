@@ -1,5 +1,7 @@
 #include "tabstrip/tab_model.h"
 
+#include "tabstrip/background_release.h"
+
 #include "hosting/runtime_error.h"
 #include "hosting/tab_name.h"
 
@@ -8,6 +10,13 @@
 #include <utility>
 
 namespace controls {
+
+namespace {
+
+// Below this many tabs freeing them costs less than handing them to another thread.
+constexpr std::size_t BackgroundReleaseFrom = 1024;
+
+} // namespace
 
 QString tabCountText(int count) {
     if (count == 0)
@@ -215,6 +224,12 @@ void TabModel::remove(int index) {
 void TabModel::clear() {
     root_ = nullptr;
     ++revision_;
+    // Freeing a hundred thousand tabs took tens of milliseconds, most of it in free():
+    // a small strip goes at once, a long one on the release thread.
+    if (byId_.size() >= BackgroundReleaseFrom) {
+        BackgroundRelease::instance().release(
+            std::make_pair(std::exchange(byId_, {}), std::exchange(byKey_, {})));
+    }
     byKey_.clear();
     byId_.clear();
     unmeasured_.clear();

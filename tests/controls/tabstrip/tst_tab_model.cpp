@@ -66,6 +66,8 @@ private slots:
     void messagesQuoteKeysAsGiven_data();
     void messagesQuoteKeysAsGiven();
     void manyEditsMatchAPlainList();
+    void clearingALongStrip_data();
+    void clearingALongStrip();
 };
 
 void tst_TabModel::selection_data() {
@@ -271,6 +273,30 @@ void tst_TabModel::manyEditsMatchAPlainList() {
     }
     QCOMPARE(model.lengthBefore(model.count()), sum);
     QCOMPARE(model.lengths().size(), std::size_t(model.count()));
+}
+
+void tst_TabModel::clearingALongStrip_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("a few tabs, freed at once") << 10;
+    QTest::newRow("many tabs, freed elsewhere") << 5000;
+}
+
+// A long strip's tabs are freed on another thread; the model must be empty at once,
+// its keys free again, and the tabs still shared elsewhere intact.
+void tst_TabModel::clearingALongStrip() {
+    QFETCH(int, count);
+    TabModel model;
+    for (int i = 0; i < count; ++i)
+        model.insert(tab(QStringLiteral("K%1").arg(i)), std::nullopt);
+    const Tab kept = model.at(count - 1);
+    model.clear();
+    QCOMPARE(model.count(), 0);
+    QCOMPARE(model.selected(), std::nullopt);
+    QCOMPARE(model.indexOfKey(QStringLiteral("K0")), std::nullopt);
+    run(model, QStringLiteral("+K0 +K1"));
+    QCOMPARE(shown(model), QStringLiteral("K0* K1"));
+    QCOMPARE(model.indexOfKey(QStringLiteral("K1")), 1);
+    QCOMPARE(kept.key, QStringLiteral("K%1").arg(count - 1));
 }
 
 QTEST_GUILESS_MAIN(tst_TabModel)
