@@ -71,7 +71,7 @@ void RecordingRegistration::registerIn(rt::ComponentRegistry& registry) {
     registry.registerClass(
         QString::fromLatin1(components::TabStripProgId),
         [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
-            tabStrip = std::make_shared<RecordingComponent>(site, true);
+            tabStrip = std::make_shared<RecordingComponent>(site, !tabStripWindowless);
             tabStrip->settings_ = settings;
             if (prepareTabStrip)
                 prepareTabStrip(*tabStrip);

@@ -73,6 +73,9 @@ struct RecordingRegistration {
     std::shared_ptr<RecordingComponent> imageList;
     std::function<void(RecordingComponent&)> prepareTabStrip; // runs at creation
     std::function<void(RecordingComponent&)> prepareImageList;
+    // A strip without a widget: the window then calls the container members (Left, Top,
+    // Move) on the strip itself, so that they are recorded with the rest.
+    bool tabStripWindowless = false;
 
     void registerIn(rt::ComponentRegistry& registry);
 };

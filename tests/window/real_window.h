@@ -61,22 +61,29 @@ struct RealWindow {
         return lines;
     }
     // The centre of the tab with the caption, in the strip's coordinates, found the way
-    // assistive technology finds it.
+    // assistive technology finds it: a page tab anywhere under the strip.
     QPoint tabCentre(const QString& caption) const {
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip());
-        if (!list)
-            return {-1, -1};
-        for (int i = 0; i < list->childCount(); ++i) {
-            QAccessibleInterface* tab = list->child(i);
-            if (tab && tab->text(QAccessible::Name) == caption)
-                return strip()->mapFromGlobal(tab->rect().center());
-        }
-        return {-1, -1};
+        QAccessibleInterface* tab = findTab(QAccessible::queryAccessibleInterface(strip()), caption);
+        return tab ? strip()->mapFromGlobal(tab->rect().center()) : QPoint(-1, -1);
     }
+    static QAccessibleInterface* findTab(QAccessibleInterface* at, const QString& caption) {
+        if (!at)
+            return nullptr;
+        if (at->role() == QAccessible::PageTab && at->text(QAccessible::Name) == caption)
+            return at;
+        for (int i = 0; i < at->childCount(); ++i)
+            if (QAccessibleInterface* found = findTab(at->child(i), caption))
+                return found;
+        return nullptr;
+    }
+    // A click where a user would click: on the innermost widget under the tab.
     void clickTab(const QString& caption, Qt::MouseButton button = Qt::LeftButton) const {
         const QPoint at = tabCentre(caption);
         QVERIFY2(at.x() >= 0, qPrintable("no tab " + caption));
-        QTest::mouseClick(strip(), button, {}, at);
+        QWidget* target = strip()->childAt(at);
+        if (!target)
+            target = strip();
+        QTest::mouseClick(target, button, {}, target->mapFrom(strip(), at));
     }
 
     // The registered modules, as the tester itself loads them.

@@ -159,18 +159,38 @@ void tst_Commands::layoutConditions_data() {
     const QStringList multi = {"get 0x68030011"};
     const QStringList count = {"get 0x68030002"};
     // clang-format off
+    // The count is what the strip reports after the change.
     //                                                   command        count multi   reads             layout
     // A first tab must not skip the MultiLine read: both are always read.
-    QTest::newRow("add: first tab")                   << "add"       << 1 << false << countThenMulti << true;
-    QTest::newRow("add: more tabs, single row")       << "add"       << 2 << false << countThenMulti << false;
-    QTest::newRow("add: multi-line")                  << "add"       << 9 << true  << countThenMulti << true;
-    QTest::newRow("add: count 0 single row")          << "add"       << 0 << false << countThenMulti << false;
-    QTest::newRow("insert: single row")               << "insert"    << 1 << false << multi          << false;
-    QTest::newRow("insert: multi-line")               << "insert"    << 5 << true  << multi          << true;
-    QTest::newRow("remove: last tab")                 << "remove"    << 0 << false << count          << true;
-    QTest::newRow("remove: tabs left, multi-line")    << "remove"    << 3 << true  << count          << false;
-    QTest::newRow("remove all: emptied")              << "removeAll" << 0 << false << count          << true;
-    QTest::newRow("remove all: strip kept tabs")      << "removeAll" << 2 << true  << count          << false;
+    QTest::newRow("add: 0 tabs, single row")          << "add"       << 0 << false << countThenMulti << false;
+    QTest::newRow("add: 1 tab, single row")           << "add"       << 1 << false << countThenMulti << true;
+    QTest::newRow("add: 2 tabs, single row")          << "add"       << 2 << false << countThenMulti << false;
+    QTest::newRow("add: 0 tabs, multi-line")          << "add"       << 0 << true  << countThenMulti << true;
+    QTest::newRow("add: 1 tab, multi-line")           << "add"       << 1 << true  << countThenMulti << true;
+    QTest::newRow("add: 2 tabs, multi-line")          << "add"       << 2 << true  << countThenMulti << true;
+    QTest::newRow("add: 9 tabs, multi-line")          << "add"       << 9 << true  << countThenMulti << true;
+    // Insert Tab makes no test of the count.
+    QTest::newRow("insert: 0 tabs, single row")       << "insert"    << 0 << false << multi          << false;
+    QTest::newRow("insert: 1 tab, single row")        << "insert"    << 1 << false << multi          << false;
+    QTest::newRow("insert: 2 tabs, single row")       << "insert"    << 2 << false << multi          << false;
+    QTest::newRow("insert: 0 tabs, multi-line")       << "insert"    << 0 << true  << multi          << true;
+    QTest::newRow("insert: 1 tab, multi-line")        << "insert"    << 1 << true  << multi          << true;
+    QTest::newRow("insert: 2 tabs, multi-line")       << "insert"    << 2 << true  << multi          << true;
+    QTest::newRow("insert: 5 tabs, multi-line")       << "insert"    << 5 << true  << multi          << true;
+    // Remove Tab and Remove All lay out on an empty strip only, and never read MultiLine.
+    QTest::newRow("remove: 0 tabs, single row")       << "remove"    << 0 << false << count          << true;
+    QTest::newRow("remove: 1 tab, single row")        << "remove"    << 1 << false << count          << false;
+    QTest::newRow("remove: 2 tabs, single row")       << "remove"    << 2 << false << count          << false;
+    QTest::newRow("remove: 0 tabs, multi-line")       << "remove"    << 0 << true  << count          << true;
+    QTest::newRow("remove: 1 tab, multi-line")        << "remove"    << 1 << true  << count          << false;
+    QTest::newRow("remove: 2 tabs, multi-line")       << "remove"    << 2 << true  << count          << false;
+    QTest::newRow("remove: 3 tabs, multi-line")       << "remove"    << 3 << true  << count          << false;
+    QTest::newRow("remove all: 0 tabs, single row")   << "removeAll" << 0 << false << count          << true;
+    QTest::newRow("remove all: 1 tab, single row")    << "removeAll" << 1 << false << count          << false;
+    QTest::newRow("remove all: 2 tabs, single row")   << "removeAll" << 2 << false << count          << false;
+    QTest::newRow("remove all: 0 tabs, multi-line")   << "removeAll" << 0 << true  << count          << true;
+    QTest::newRow("remove all: 1 tab, multi-line")    << "removeAll" << 1 << true  << count          << false;
+    QTest::newRow("remove all: 2 tabs, multi-line")   << "removeAll" << 2 << true  << count          << false;
     // clang-format on
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/box_exits.h"
 #include "tests/window/place.h"
 #include "tests/window/real_window.h"
+#include "tests/window/strip_under_test.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -72,12 +73,17 @@ void answerNextBox(const QString& typed, Qt::Key key, QStringList* titles = null
 class tst_EndToEnd : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void clickingTabsLogsAndSwitchesPanels();
     void keysThatAreNotQuiteEditorShowCommands_data();
     void keysThatAreNotQuiteEditorShowCommands();
     void focusAndRightClickLines();
+    void clicksOnTab40000();
+    void hotTrackingAsStored();
     void windowSizes_data();
     void windowSizes();
+    void layoutRules_data();
+    void layoutRules();
     void addTabUntilAKeyRepeats();
     void insertAndRemoveByName();
     void removeAll();
@@ -87,6 +93,10 @@ private slots:
     void removeAllClosedWithoutAnAnswerKeepsTabs_data();
     void removeAllClosedWithoutAnAnswerKeepsTabs();
 };
+
+void tst_EndToEnd::initTestCase() {
+    testing::installStripUnderTest();
+}
 
 void tst_EndToEnd::clickingTabsLogsAndSwitchesPanels() {
     RealWindow w;
@@ -135,42 +145,182 @@ void tst_EndToEnd::focusAndRightClickLines() {
     QTRY_COMPARE(w.log(), QStringList({"GotFocus"}));
     w.control<rt::ListBox>("lstInfo").widget()->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(w.log(), QStringList({"GotFocus", "LostFocus"}));
-    const QPoint at = w.tabCentre("General");
-    QTest::mouseClick(w.strip(), Qt::RightButton, {}, at);
+    w.clickTab("General", Qt::RightButton);
     QVERIFY(w.log().contains("TabRightClick"));
     QCOMPARE(w.log().filter("Tab_Click").size(), 0); // a right click selects nothing
 }
 
+// Past 32,767 tabs the index still goes into the line whole: a 16-bit index gave an
+// Overflow box and no line.
+void tst_EndToEnd::clicksOnTab40000() {
+    RealWindow w;
+    w.show();
+    components::TabStrip strip = w.tabs();
+    strip.ClearTabs();
+    for (int i = 1; i <= 40000; ++i)
+        strip.AddTab(QString("T%1").arg(i), i % 6, -1, QString("K%1").arg(i), i);
+    QCOMPARE(strip.TabCount(), 40000);
+    w.strip()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(w.strip()->hasFocus() || w.strip()->isAncestorOf(QApplication::focusWidget()));
+    // End goes to the last tab the way a click does; then a click on it, now in view.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(strip.SelectedTab(), 40000);
+    w.clickTab("T40000");
+    const QString described = "40000  (Text: 'T40000', Image: 4, Key: K40000, ItemData: 40000)";
+    const QStringList clicks = {"Tab_BeforeClick:" + described, "Tab_Click:" + described};
+    QCOMPARE(w.log().mid(w.log().size() - 2), clicks);
+    QVERIFY(w.log().filter("Tab_Click:").size() >= 1);
+    for (const QString& line : w.log())
+        QVERIFY2(line == "GotFocus" || clicks.contains(line), qPrintable(line));
+    QVERIFY(w.dialogs->shown.empty());
+    QVERIFY(w.control<rt::Panel>("picTestCtrl").visible());
+}
+
+// The stored "hottrack" is true: the tab under the pointer lights up from the start,
+// before any Rebuild, and no longer once the box is cleared and the strip rebuilt.
+void tst_EndToEnd::hotTrackingAsStored() {
+    RealWindow w;
+    w.show();
+    QVERIFY(w.tabs().HotTrack());
+    const auto lightsUp = [&w] {
+        const QPoint over = w.tabCentre("Docking");
+        QWidget* target = w.strip()->childAt(over);
+        if (!target)
+            target = w.strip();
+        const QPoint away(2, w.strip()->height() - 2);
+        QTest::mouseMove(w.strip(), away);
+        QCoreApplication::processEvents();
+        const QImage without = w.strip()->grab().toImage();
+        QTest::mouseMove(target, target->mapFrom(w.strip(), over));
+        QCoreApplication::processEvents();
+        const QImage with = w.strip()->grab().toImage();
+        QTest::mouseMove(w.strip(), away);
+        QCoreApplication::processEvents();
+        return with != without;
+    };
+    QVERIFY(lightsUp());
+    w.control<rt::CheckBox>("chkHotTrack").setValue(0);
+    w.control<rt::CommandButton>("cmdRebuild").click();
+    QVERIFY(!w.tabs().HotTrack());
+    QVERIFY(!lightsUp());
+}
+
 void tst_EndToEnd::windowSizes_data() {
+    QTest::addColumn<float>("left"); // where the strip stands before the resize
+    QTest::addColumn<float>("top");
     QTest::addColumn<float>("width");
     QTest::addColumn<float>("height");
     QTest::addColumn<bool>("stripMoved");
-    QTest::newRow("stored") << 6525.f << 4680.f << true;
-    QTest::newRow("exactly twice the margin") << 240.f << 1500.f << true;
-    QTest::newRow("smaller than twice the margin") << 225.f << 1500.f << false;
-    QTest::newRow("lower than twice the margin only") << 6525.f << 225.f << false;
-    QTest::newRow("large") << 30000.f << 22500.f << true;
+    // Unequal margins, one fractional, so that a width taken from Top or a size rounded
+    // to whole twips shows.
+    // clang-format off
+    QTest::newRow("stored")                            << 120.f  << 120.f  << 6525.f  << 4680.f  << true;
+    QTest::newRow("unequal margins, fractional left")  << 97.25f << 180.f  << 6525.f  << 4680.f  << true;
+    QTest::newRow("unequal margins, fractional top")   << 300.f  << 37.5f  << 6525.f  << 4680.f  << true;
+    QTest::newRow("exactly twice the margin")          << 120.f  << 120.f  << 240.f   << 1500.f  << true;
+    QTest::newRow("exactly twice an unequal margin")   << 97.5f  << 180.f  << 195.f   << 1500.f  << true;
+    QTest::newRow("smaller than twice the margin")     << 120.f  << 120.f  << 225.f   << 1500.f  << false;
+    QTest::newRow("lower than twice the margin only")  << 120.f  << 120.f  << 6525.f  << 225.f   << false;
+    QTest::newRow("large")                             << 120.f  << 120.f  << 30000.f << 22500.f << true;
+    // clang-format on
 }
 
 void tst_EndToEnd::windowSizes() {
+    QFETCH(float, left);
+    QFETCH(float, top);
     QFETCH(float, width);
     QFETCH(float, height);
     QFETCH(bool, stripMoved);
     RealWindow w;
     w.show();
+    // From a size that no row asks for, so that every row's resize is a change.
+    w.window->form().resizeClient(6000, 4005);
+    w.stripHost().move(left, top, 6135, 3315);
     const Place before = placeOf(w.stripHost());
     w.window->form().resizeClient(width, height);
     QCOMPARE(w.window->form().scaleWidth(), width);
     const Place strip = placeOf(w.stripHost());
     if (stripMoved)
-        QCOMPARE(strip, (Place{120, 120, width - 240, height - 240}));
+        QCOMPARE(strip, (Place{left, top, width - 2 * left, height - 2 * top}));
     else
         QCOMPARE(strip, before);
+    // A strip too small for its frame reports an empty client area, never a negative one.
+    QVERIFY(clientOf(w).width >= 0 && clientOf(w).height >= 0);
     checkPanelsOverClient(w);
     // Hidden or not, both panels and the list follow; a second layout changes nothing.
     w.window->Form_Resize();
     QCOMPARE(placeOf(w.stripHost()), strip);
     checkPanelsOverClient(w);
+}
+
+void tst_EndToEnd::layoutRules_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("tabs"); // before the command
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<bool>("layout");
+    QTest::addColumn<bool>("warning");
+    // The rules on a real strip, each command from 0, 1 and 2 tabs. MultiLine is written
+    // and not rebuilt: a written style reads back at once, also on a strip that would
+    // drop it at Rebuild. Insert and Remove answer "1", the first tab, which an empty
+    // strip has not.
+    // clang-format off
+    //                                                  command      tabs multi   layout  warning
+    QTest::newRow("add to 0 tabs")                   << "add"       << 0 << false << true  << false;
+    QTest::newRow("add to 1 tab")                    << "add"       << 1 << false << false << false;
+    QTest::newRow("add to 2 tabs")                   << "add"       << 2 << false << false << false;
+    QTest::newRow("add to 2 tabs, multi-line")       << "add"       << 2 << true  << true  << false;
+    QTest::newRow("insert into 0 tabs")              << "insert"    << 0 << false << false << true;
+    QTest::newRow("insert into 1 tab")               << "insert"    << 1 << false << false << false;
+    QTest::newRow("insert into 2 tabs")              << "insert"    << 2 << false << false << false;
+    QTest::newRow("insert into 1 tab, multi-line")   << "insert"    << 1 << true  << true  << false;
+    QTest::newRow("insert into 2 tabs, multi-line")  << "insert"    << 2 << true  << true  << false;
+    QTest::newRow("remove from 0 tabs")              << "remove"    << 0 << false << false << true;
+    QTest::newRow("remove from 1 tab")               << "remove"    << 1 << false << true  << false;
+    QTest::newRow("remove from 2 tabs")              << "remove"    << 2 << false << false << false;
+    QTest::newRow("remove from 2 tabs, multi-line")  << "remove"    << 2 << true  << false << false;
+    QTest::newRow("remove all from 0 tabs")          << "removeAll" << 0 << false << true  << false;
+    QTest::newRow("remove all from 1 tab")           << "removeAll" << 1 << false << true  << false;
+    QTest::newRow("remove all from 2 tabs")          << "removeAll" << 2 << false << true  << false;
+    // clang-format on
+}
+
+void tst_EndToEnd::layoutRules() {
+    QFETCH(QString, command);
+    QFETCH(int, tabs);
+    QFETCH(bool, multiLine);
+    QFETCH(bool, layout);
+    QFETCH(bool, warning);
+    RealWindow w({0.125f, 0.5f});
+    w.show();
+    components::TabStrip strip = w.tabs();
+    strip.ClearTabs();
+    for (int i = 1; i <= tabs; ++i)
+        strip.AddTab(QString("Tab %1").arg(i), 0, -1, QString("K%1").arg(i), i);
+    strip.setMultiLine(multiLine);
+    w.window->Form_Resize();
+    // Panels out of place: a layout puts them back over the client area, and only a
+    // layout does.
+    const Place aside{15, 15, 30, 30};
+    for (const char* panel : {"picTab", "picTestCtrl"})
+        w.control<rt::Panel>(panel).move(aside.left, aside.top, aside.width, aside.height);
+    w.dialogs->inputAnswers = {"1"};
+    w.dialogs->messageAnswers = {rt::MsgBox::Yes};
+    if (command == "add")
+        w.window->cmdAddTab_Click();
+    else if (command == "insert")
+        w.window->cmdInsertTab_Click();
+    else if (command == "remove")
+        w.window->cmdRemoveTab_Click();
+    else
+        w.window->cmdRemoveAll_Click();
+    const bool warned = !w.dialogs->shown.empty() && w.dialogs->shown.back().flags == 48;
+    QCOMPARE(warned, warning);
+    if (layout) {
+        checkPanelsOverClient(w);
+    } else {
+        QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), aside);
+        QCOMPARE(placeOf(w.control<rt::Panel>("picTestCtrl")), aside);
+    }
 }
 
 void tst_EndToEnd::addTabUntilAKeyRepeats() {
@@ -253,14 +403,20 @@ void tst_EndToEnd::rebuildStyles() {
     w.control<rt::CommandButton>("cmdRebuild").click();
     QVERIFY(w.dialogs->shown.empty());
     checkPanelsOverClient(w);
-    if (align != 0 || multiLine)
+    // A strip may decline a style: then it reads back off, and the client area moves
+    // only for what it took.
+    components::TabStrip strip = w.tabs();
+    if (align != 0 || strip.MultiLine())
         QVERIFY(!(clientOf(w) == before));
     // The frame shows what the strip reports.
-    components::TabStrip strip = w.tabs();
     QCOMPARE(int(w.control<rt::DropDownList>("cboAlign").listIndex()), strip.Align());
     QCOMPARE(w.control<rt::CheckBox>("chkMultiLine").value() == 1, strip.MultiLine());
     QCOMPARE(w.control<rt::CheckBox>("chkButtons").value() == 1, strip.Buttons());
-    QCOMPARE(w.control<rt::CheckBox>("chkFlatButtons").enabled(), buttons);
+    QCOMPARE(w.control<rt::CheckBox>("chkFlatButtons").enabled(), strip.Buttons());
+    if (testing::hostsOurStrip()) { // ours takes every style
+        QCOMPARE(strip.Buttons(), buttons);
+        QCOMPARE(strip.MultiLine(), multiLine);
+    }
 }
 
 void tst_EndToEnd::realBoxesWithKeys() {

@@ -31,6 +31,10 @@ class tst_EventLog : public QObject {
 private slots:
     void clickLines_data();
     void clickLines();
+    void cancelFlagLeftAlone_data();
+    void cancelFlagLeftAlone();
+    void wideIndexes_data();
+    void wideIndexes();
     void readsInOrder_data();
     void readsInOrder();
     void panelSwitch_data();
@@ -86,6 +90,60 @@ void tst_EventLog::clickLines() {
     QCOMPARE(logLines(w), QStringList({"Tab_BeforeClick:" + described, "Tab_Click:" + described}));
     QCOMPARE(cancel, Variant::boolean(false)); // the tester never vetoes
     QVERIFY(w.dialogs->shown.empty());
+}
+
+void tst_EventLog::cancelFlagLeftAlone_data() {
+    QTest::addColumn<Variant>("cancel");
+    // A strip that cancels before raising must find its flag as it left it; one that
+    // is not a truth value would fail a read.
+    QTest::newRow("True stays True") << Variant::boolean(true);
+    QTest::newRow("False stays False") << Variant::boolean(false);
+    QTest::newRow("not a truth value") << Variant::text("neither");
+    QTest::newRow("Null") << Variant::null();
+}
+
+void tst_EventLog::cancelFlagLeftAlone() {
+    QFETCH(Variant, cancel);
+    FakeWindow w;
+    w.strip().setValue(TabKey, Variant::text("GENERAL"));
+    Variant flag = cancel;
+    w.strip().raise(BeforeClick, {Variant::i4(3), Variant::byRef(flag)});
+    QCOMPARE(flag.typeName(), cancel.typeName());
+    QCOMPARE(flag, cancel);
+    QVERIFY(w.dialogs->shown.empty());
+    QCOMPARE(logLines(w).size(), 1);
+    QVERIFY(logLines(w)[0].startsWith("Tab_BeforeClick:3  (Text: "));
+}
+
+void tst_EventLog::wideIndexes_data() {
+    QTest::addColumn<int>("lTab");
+    QTest::newRow("16-bit largest") << 32767;
+    QTest::newRow("one past 16 bits") << 32768;
+    QTest::newRow("tab 40,000") << 40000;
+    QTest::newRow("past unsigned 16 bits") << 65537;
+    QTest::newRow("32-bit largest") << 2147483647;
+    QTest::newRow("below 16 bits") << -32769;
+}
+
+// The index is a 32-bit number all the way: in the line, and in every read of the tab.
+void tst_EventLog::wideIndexes() {
+    QFETCH(int, lTab);
+    FakeWindow w;
+    w.strip().setValue(TabText, Variant::text("Far"));
+    w.strip().setValue(TabIcon, Variant::i4(3));
+    w.strip().setValue(TabKey, Variant::text("FAR"));
+    w.strip().setValue(TabItemData, Variant::i4(40000));
+    Variant cancel = Variant::boolean(false);
+    w.strip().raise(BeforeClick, {Variant::i4(lTab), Variant::byRef(cancel)});
+    w.strip().raise(TabClick, {Variant::i4(lTab)});
+    const QString described =
+        QString::number(lTab) + "  (Text: 'Far', Image: 3, Key: FAR, ItemData: 40000)";
+    QCOMPARE(logLines(w), QStringList({"Tab_BeforeClick:" + described, "Tab_Click:" + described}));
+    QVERIFY(w.dialogs->shown.empty());
+    for (const testing::RecordedCall& call : w.strip().calls())
+        QCOMPARE(call.arguments.at(0), Variant::i4(lTab));
+    QCOMPARE(int(w.strip().calls().size()), 9);
+    QVERIFY(w.control<rt::Panel>("picTestCtrl").visible());
 }
 
 void tst_EventLog::readsInOrder_data() {

@@ -29,11 +29,14 @@ void setClient(RecordingComponent& strip, Variant left, Variant top, Variant wid
 } // namespace
 
 Q_DECLARE_METATYPE(Variant)
+Q_DECLARE_METATYPE(Place)
 
 class tst_Layout : public QObject {
     Q_OBJECT
 private slots:
     void movesStripThenReadsClientAfreshForEachPanel();
+    void marginsFromLeftAndTop_data();
+    void marginsFromLeftAndTop();
     void clientValues_data();
     void clientValues();
     void failingReadSkipsOnlyThatPanel();
@@ -58,6 +61,36 @@ void tst_Layout::movesStripThenReadsClientAfreshForEachPanel() {
     w.window->Form_Resize();
     QCOMPARE(placeOf(w.control<rt::HostedComponent>("tabTest")), (Place{120, 120, 6285, 4440}));
     QCOMPARE(placeOf(w.control<rt::Panel>("picTab")), (Place{165, 495, 6195, 3960}));
+}
+
+void tst_Layout::marginsFromLeftAndTop_data() {
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("top");
+    QTest::addColumn<Place>("moved"); // in a window of 6525 x 4680
+    // Unequal margins, one of them fractional: the width comes from Left and the height
+    // from Top, each worked out in single precision and never rounded to whole twips.
+    // clang-format off
+    QTest::newRow("stored")                       << 120.f  << 120.f   << Place{120, 120, 6285, 4440};
+    QTest::newRow("left fractional, below top")   << 97.25f << 180.f   << Place{97.25f, 180, 6330.5f, 4320};
+    QTest::newRow("top fractional, below left")   << 300.f  << 45.75f  << Place{300, 45.75f, 5925, 4588.5f};
+    QTest::newRow("both fractional")              << 15.5f  << 7.125f  << Place{15.5f, 7.125f, 6494, 4665.75f};
+    QTest::newRow("at the corner")                << 0.f    << 0.f     << Place{0, 0, 6525, 4680};
+    // clang-format on
+}
+
+void tst_Layout::marginsFromLeftAndTop() {
+    QFETCH(float, left);
+    QFETCH(float, top);
+    QFETCH(Place, moved);
+    FakeWindow w;
+    auto& strip = w.control<rt::HostedComponent>("tabTest");
+    strip.move(left, top, 6135, 3315);
+    w.window->form().resizeClient(6525, 4680);
+    w.window->Form_Resize();
+    QCOMPARE(placeOf(strip), moved);
+    // Laid out again with nothing changed: the margins it reads are those it kept.
+    w.window->Form_Resize();
+    QCOMPARE(placeOf(strip), moved);
 }
 
 void tst_Layout::clientValues_data() {

@@ -1,5 +1,6 @@
 // Start-up and the style read-back, over a recording tab strip.
 #include "components/tab_strip.h"
+#include "hosting/font_object.h"
 #include "hosting/runtime_error.h"
 #include "tests/window/window_fixture.h"
 
@@ -19,6 +20,8 @@ class tst_Startup : public QObject {
     Q_OBJECT
 private slots:
     void storedStateBeforeLoad();
+    void storedSettingsAsDesigned_data();
+    void storedSettingsAsDesigned();
     void loadMakesTheCallsInOrder();
     void showRunsLoadOnceThenLayout();
     void styleReadBack_data();
@@ -47,6 +50,57 @@ void tst_Startup::storedStateBeforeLoad() {
         keys << setting.key;
     QCOMPARE(keys, QStringList({"_extentx", "_extenty", "font", "hottrack"}));
     QCOMPARE(w.strip().storedSettings()[3].value, Variant::boolean(true));
+}
+
+void tst_Startup::storedSettingsAsDesigned_data() {
+    QTest::addColumn<bool>("strip");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("values"); // type and value of each, in order
+    // A font as "name size weight charset italic underline strikethrough"; the images by
+    // their length in bytes.
+    // clang-format off
+    QTest::newRow("tabTest")  << true  << QStringList{"_extentx", "_extenty", "font", "hottrack"}
+                              << QStringList{"VT_I4 10821", "VT_I4 5847", "VT_DISPATCH Tahoma 8.25 400 0 0 0 0", "VT_BOOL True"};
+    QTest::newRow("ilsIcons") << false << QStringList{"_extentx", "_extenty", "colourdepth", "size", "images"}
+                              << QStringList{"VT_I4 953", "VT_I4 953", "VT_I4 24", "VT_I4 5640", "VT_BSTR 5640 bytes"};
+    // clang-format on
+}
+
+// The sets the components are created with, as the strip and the list received them,
+// against the design typed in by hand: a strip that sizes itself from its extents got
+// another size when they were off by a little.
+void tst_Startup::storedSettingsAsDesigned() {
+    QFETCH(bool, strip);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, values);
+    FakeWindow w;
+    const rt::StoredSettings& settings =
+        strip ? w.strip().storedSettings() : w.images().storedSettings();
+    QStringList receivedKeys;
+    QStringList received;
+    for (const rt::StoredSetting& setting : settings) {
+        receivedKeys << setting.key;
+        QString value;
+        if (const auto font = std::dynamic_pointer_cast<rt::FontObject>(
+                setting.value.type() == rt::VarType::Object ? setting.value.toObject() : nullptr)) {
+            const rt::FontDescription& f = font->description();
+            value = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                        .arg(f.name)
+                        .arg(f.pointSize)
+                        .arg(f.weight)
+                        .arg(f.charset)
+                        .arg(int(f.italic))
+                        .arg(int(f.underline))
+                        .arg(int(f.strikethrough));
+        } else if (setting.key == "images") {
+            value = QStringLiteral("%1 bytes").arg(setting.value.toText().size());
+        } else {
+            value = setting.value.toText();
+        }
+        received << setting.value.typeName() + ' ' + value;
+    }
+    QCOMPARE(receivedKeys, keys);
+    QCOMPARE(received, values);
 }
 
 void tst_Startup::loadMakesTheCallsInOrder() {

@@ -2,6 +2,7 @@
 // placed in it, and a panel with the focus looks as it does without.
 #include "runtime/frame_widget.h"
 #include "tests/window/real_window.h"
+#include "tests/window/strip_under_test.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -11,12 +12,17 @@ using testing::RealWindow;
 class tst_WindowAppearance : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void frameHoldsItsControls();
     void panelShowsNoFocus();
 };
 
 // The caption stood above the border and pushed its line down through the top of
 // "&Multi Line" and across "&Rebuild it...".
+void tst_WindowAppearance::initTestCase() {
+    testing::installStripUnderTest();
+}
+
 void tst_WindowAppearance::frameHoldsItsControls() {
     RealWindow w;
     w.show();

@@ -1,7 +1,9 @@
 // The window as it opens, with the real components: places, captions, fonts, the
 // keyboard order, access keys and the first focus.
+#include "tests/window/designed_window.h"
+#include "tests/window/place.h"
 #include "tests/window/real_window.h"
-#include "window/frm_tab_test_description.h"
+#include "tests/window/strip_under_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QtTest>
 
+using testing::Place;
+using testing::placeOf;
 using testing::RealWindow;
 
 namespace {
@@ -43,6 +47,37 @@ QStringList walkTabOrder(const RealWindow& w, int steps) {
     return visited;
 }
 
+// The kind of a built control, from what it is rather than from its description.
+rt::ControlKind kindOf(const rt::Control& c) {
+    using K = rt::ControlKind;
+    if (dynamic_cast<const rt::Panel*>(&c))
+        return K::Panel;
+    if (dynamic_cast<const rt::Frame*>(&c))
+        return K::Frame;
+    if (dynamic_cast<const rt::CommandButton*>(&c))
+        return K::CommandButton;
+    if (dynamic_cast<const rt::CheckBox*>(&c))
+        return K::CheckBox;
+    if (dynamic_cast<const rt::DropDownList*>(&c))
+        return K::DropDownList;
+    if (dynamic_cast<const rt::ListBox*>(&c))
+        return K::ListBox;
+    if (dynamic_cast<const rt::Label*>(&c))
+        return K::Label;
+    if (dynamic_cast<const rt::HostedComponent*>(&c))
+        return K::Component;
+    return static_cast<K>(-1);
+}
+
+// Where the controls placed in a container put their widgets.
+QWidget* innerOf(const RealWindow& w, const rt::Control* container) {
+    if (!container)
+        return w.window->form().window();
+    if (auto* panel = dynamic_cast<const rt::Panel*>(container))
+        return panel->inner();
+    return container->widget();
+}
+
 QString captionOf(QWidget* widget) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text();
@@ -58,8 +93,11 @@ QString captionOf(QWidget* widget) {
 class tst_WindowDesign : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void opensAtItsPlaceAndSize();
-    void controlsAtStoredPlaces();
+    void asDesigned_data();
+    void asDesigned();
+    void tabOrderAsDesigned();
     void startedState();
     void fonts();
     void firstFocusOnLogPanel();
@@ -70,6 +108,10 @@ private slots:
     void accessibleNames();
     void screenshot();
 };
+
+void tst_WindowDesign::initTestCase() {
+    testing::installStripUnderTest();
+}
 
 void tst_WindowDesign::opensAtItsPlaceAndSize() {
     RealWindow w;
@@ -86,23 +128,76 @@ void tst_WindowDesign::opensAtItsPlaceAndSize() {
     QVERIFY(!(top->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)));
 }
 
-void tst_WindowDesign::controlsAtStoredPlaces() {
-    RealWindow w; // not shown: nothing has laid it out yet
-    for (const rt::ControlDescription& d : window::frmTabTestDescription().controls) {
-        if (d.kind == rt::ControlKind::Component && d.name == "ilsIcons")
-            continue;
-        const rt::Control& c = w.window->form().control(d.name);
-        QCOMPARE(c.left(), float(d.left));
-        QCOMPARE(c.top(), float(d.top));
-        QCOMPARE(c.width(), float(d.width));
-        QCOMPARE(c.height(), float(d.height));
-        QVERIFY2(c.widget(), qPrintable(d.name));
-        const QRect expected(qRound(d.left / 15), qRound(d.top / 15), qRound(d.width / 15),
-                             qRound(d.height / 15));
-        QCOMPARE(c.widget()->geometry().size(), expected.size());
-        if (!d.caption.isEmpty())
-            QCOMPARE(captionOf(c.widget()), d.caption);
+void tst_WindowDesign::asDesigned_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < testing::DesignedControlCount; ++i)
+        QTest::newRow(testing::DesignedControls[i].name) << i;
+}
+
+// Each control of the built window, before anything has laid it out, against the
+// design typed in by hand.
+void tst_WindowDesign::asDesigned() {
+    QFETCH(int, row);
+    const testing::DesignedControl& d = testing::DesignedControls[row];
+    RealWindow w;
+    const rt::Control& c = w.window->form().control(d.name);
+    QCOMPARE(int(kindOf(c)), int(d.kind));
+    QCOMPARE(c.container() ? c.container()->name() : QString("frmTabTest"), QString(d.container));
+    if (QString(d.name) == "ilsIcons") {
+        QVERIFY(!c.widget()); // no visible area
+        return;
     }
+    QCOMPARE(placeOf(c), (Place{float(d.left), float(d.top), float(d.width), float(d.height)}));
+    QWidget* widget = c.widget();
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), innerOf(w, c.container()));
+    // Every designed length is a whole number of pixels.
+    QCOMPARE(widget->geometry(),
+             QRect(int(d.left) / 15, int(d.top) / 15, int(d.width) / 15, int(d.height) / 15));
+    QCOMPARE(c.caption(), QString(d.caption));
+    QCOMPARE(captionOf(widget), QString(d.caption));
+    QCOMPARE(c.visible(), d.visible);
+    QCOMPARE(widget->isEnabled(), d.enabled);
+    const QFont font = widget->font();
+    QCOMPARE(font.family(), QString(d.font));
+    QCOMPARE(font.pointSizeF(), 8.25);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+}
+
+// The keyboard order of the built window, read from its focus chain, against the
+// order of the design; the frame and the label never take the focus.
+void tst_WindowDesign::tabOrderAsDesigned() {
+    RealWindow w;
+    std::vector<std::pair<int, QString>> designed;
+    QHash<QWidget*, QString> stops;
+    for (const testing::DesignedControl& d : testing::DesignedControls) {
+        if (d.tabOrder < 0)
+            continue;
+        QWidget* widget = w.window->form().control(d.name).widget();
+        QVERIFY(widget);
+        if (d.kind == rt::ControlKind::Frame || d.kind == rt::ControlKind::Label) {
+            QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), d.name);
+            continue;
+        }
+        designed.emplace_back(d.tabOrder, d.name);
+        stops.insert(widget, d.name);
+    }
+    std::sort(designed.begin(), designed.end());
+    QStringList expected;
+    for (const auto& stop : designed)
+        expected << stop.second;
+
+    QWidget* first = w.control<rt::Panel>("picTab").widget();
+    QStringList chain;
+    QWidget* at = first;
+    do {
+        const QString name = stops.value(at);
+        if (!name.isEmpty() && !chain.contains(name))
+            chain << name;
+        at = at->nextInFocusChain();
+    } while (at && at != first);
+    QCOMPARE(chain, expected);
 }
 
 void tst_WindowDesign::startedState() {
@@ -231,10 +326,11 @@ void tst_WindowDesign::accessibleNames() {
 void tst_WindowDesign::screenshot() {
     RealWindow w;
     w.show();
-    const QString file = artifactsDir() + "/window.png";
+    const QString file = artifactsDir() + "/window" + testing::stripFileSuffix() + ".png";
     QVERIFY(w.window->form().window()->grab().save(file));
     w.clickTab("Editor Format");
-    QVERIFY(w.window->form().window()->grab().save(artifactsDir() + "/window-commands.png"));
+    QVERIFY(w.window->form().window()->grab().save(artifactsDir() + "/window-commands" +
+                                                   testing::stripFileSuffix() + ".png"));
 }
 
 QTEST_MAIN(tst_WindowDesign)

@@ -13,9 +13,13 @@ namespace testing {
 
 // The tester window over recording fakes, scripted boxes and fixed draws.
 struct FakeWindow {
+    enum class Strip { WithWidget, Windowless };
+
     explicit FakeWindow(std::vector<float> draws = {0.5f},
-                        std::function<void(RecordingComponent&)> prepareTabStrip = {}) {
+                        std::function<void(RecordingComponent&)> prepareTabStrip = {},
+                        Strip strip = Strip::WithWidget) {
         components.prepareTabStrip = std::move(prepareTabStrip);
+        components.tabStripWindowless = strip == Strip::Windowless;
         components.registerIn(registry);
         auto scripted = std::make_unique<ScriptedDialogs>();
         auto fixed = std::make_unique<FixedRandom>(std::move(draws));
