@@ -63,7 +63,8 @@ struct RealWindow {
     // The centre of the tab with the caption, in the strip's coordinates, found the way
     // assistive technology finds it: a page tab anywhere under the strip.
     QPoint tabCentre(const QString& caption) const {
-        QAccessibleInterface* tab = findTab(QAccessible::queryAccessibleInterface(strip()), caption);
+        QAccessibleInterface* tab =
+            findTab(QAccessible::queryAccessibleInterface(strip()), caption);
         return tab ? strip()->mapFromGlobal(tab->rect().center()) : QPoint(-1, -1);
     }
     static QAccessibleInterface* findTab(QAccessibleInterface* at, const QString& caption) {

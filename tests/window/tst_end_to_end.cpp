@@ -153,6 +153,9 @@ void tst_EndToEnd::focusAndRightClickLines() {
 // Past 32,767 tabs the index still goes into the line whole: a 16-bit index gave an
 // Overflow box and no line.
 void tst_EndToEnd::clicksOnTab40000() {
+    if (!testing::hostsOurStrip())
+        QSKIP("QTabBar lays out every tab on each insert: 4,000 tabs took 22 s, 40,000 take "
+              "longer than the test may run");
     RealWindow w;
     w.show();
     components::TabStrip strip = w.tabs();
@@ -245,7 +248,9 @@ void tst_EndToEnd::windowSizes() {
     else
         QCOMPARE(strip, before);
     // A strip too small for its frame reports an empty client area, never a negative one.
-    QVERIFY(clientOf(w).width >= 0 && clientOf(w).height >= 0);
+    const Place client = clientOf(w);
+    QVERIFY2(client.width >= 0 && client.height >= 0,
+             qPrintable(QString("client area %1 x %2").arg(client.width).arg(client.height)));
     checkPanelsOverClient(w);
     // Hidden or not, both panels and the list follow; a second layout changes nothing.
     w.window->Form_Resize();

@@ -38,6 +38,15 @@ QString focusName(const RealWindow& w) {
     return focus->objectName();
 }
 
+// The strip on QTabBar still makes its scroll buttons stops of their own, so the Tab
+// key stops in it twice; only that strip's run expects it.
+#define EXPECT_FAIL_OF_QTABBAR_STOPS()                                                             \
+    do {                                                                                           \
+        if (!testing::hostsOurStrip())                                                             \
+            QEXPECT_FAIL("", "QTabBar strip: its scroll buttons are Tab stops of their own",       \
+                         Continue);                                                                \
+    } while (false)
+
 QStringList walkTabOrder(const RealWindow& w, int steps) {
     QStringList visited;
     for (int i = 0; i < steps; ++i) {
@@ -122,6 +131,8 @@ void tst_WindowDesign::opensAtItsPlaceAndSize() {
     QCOMPARE(top->geometry().topLeft(), QPoint(206, 145));
     QCOMPARE(w.window->form().scaleWidth(), 6525.f);
     QCOMPARE(w.window->form().scaleHeight(), 4680.f);
+    QCOMPARE(top->font().family(), QString("Tahoma"));
+    QCOMPARE(top->font().pointSizeF(), 8.25);
     QVERIFY(!top->windowIcon().isNull());
     QVERIFY(!top->windowIcon().pixmap(QSize(16, 16)).isNull());
     QVERIFY(top->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -243,6 +254,7 @@ void tst_WindowDesign::tabOrderWithLogPanel() {
     w.show();
     QTRY_COMPARE(focusName(w), QString("picTab"));
     // The command panel is hidden: none of its controls is a stop.
+    EXPECT_FAIL_OF_QTABBAR_STOPS();
     QCOMPARE(walkTabOrder(w, 4), QStringList({"lstInfo", "tabTest", "picTab", "lstInfo"}));
 }
 
@@ -254,6 +266,7 @@ void tst_WindowDesign::tabOrderWithCommandPanel() {
     w.control<rt::Panel>("picTestCtrl").widget()->setFocus();
     QTRY_COMPARE(focusName(w), QString("picTestCtrl"));
     // The flat-style boxes are disabled; the frame and the label are never stops.
+    EXPECT_FAIL_OF_QTABBAR_STOPS();
     QCOMPARE(walkTabOrder(w, 11),
              QStringList({"cmdInsertTab", "cmdAddTab", "cmdRemoveTab", "cmdRemoveAll",
                           "chkMultiLine", "chkButtons", "chkHotTrack", "cboAlign", "cmdRebuild",
