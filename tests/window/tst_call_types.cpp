@@ -79,7 +79,7 @@ private:
 
 void tst_CallTypes::initTestCase() {
     session_ = std::make_unique<Session>();
-    QVERIFY(session_->w.dialogs->shown.size() == 3); // two questions and the confirmation
+    QCOMPARE(int(session_->w.dialogs->shown.size()), 3); // two questions and the confirmation
     stripCalls_ = session_->w.strip().calls();
     imageListCalls_ = session_->w.images().calls();
 }

@@ -169,6 +169,9 @@ void tst_WindowDesign::asDesigned() {
     QCOMPARE(captionOf(widget), QString(d.caption));
     QCOMPARE(c.visible(), d.visible);
     QCOMPARE(widget->isEnabled(), d.enabled);
+    // Both panels are designed with the default border, which only start-up removes.
+    if (const auto* panel = dynamic_cast<const rt::Panel*>(&c))
+        QCOMPARE(panel->borderStyle(), 1);
     const QFont font = widget->font();
     QCOMPARE(font.family(), QString(d.font));
     QCOMPARE(font.pointSizeF(), 8.25);
