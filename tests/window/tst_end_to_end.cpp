@@ -185,27 +185,27 @@ void tst_EndToEnd::hotTrackingAsStored() {
     RealWindow w;
     w.show();
     QVERIFY(w.tabs().HotTrack());
-    const auto lightsUp = [&w] {
-        const QPoint over = w.tabCentre("Docking");
-        QWidget* target = w.strip()->childAt(over);
-        if (!target)
-            target = w.strip();
+    // Through the window, as the window system delivers a move: a pointer that cannot
+    // be warped (as on Wayland) still reaches the strip this way.
+    const auto pointAt = [&w](QPoint inStrip) {
+        QWidget* top = w.strip()->window();
+        QTest::mouseMove(top->windowHandle(), w.strip()->mapTo(top, inStrip));
+        QCoreApplication::processEvents();
+    };
+    const auto lightsUp = [&] {
         const QPoint away(2, w.strip()->height() - 2);
-        QTest::mouseMove(w.strip(), away);
-        QCoreApplication::processEvents();
+        pointAt(away);
         const QImage without = w.strip()->grab().toImage();
-        QTest::mouseMove(target, target->mapFrom(w.strip(), over));
-        QCoreApplication::processEvents();
+        pointAt(w.tabCentre("Docking"));
         const QImage with = w.strip()->grab().toImage();
-        QTest::mouseMove(w.strip(), away);
-        QCoreApplication::processEvents();
+        pointAt(away);
         return with != without;
     };
-    QVERIFY(lightsUp());
+    QVERIFY2(lightsUp(), "the tab under the pointer stays unlit while HotTrack reads True");
     w.control<rt::CheckBox>("chkHotTrack").setValue(0);
     w.control<rt::CommandButton>("cmdRebuild").click();
     QVERIFY(!w.tabs().HotTrack());
-    QVERIFY(!lightsUp());
+    QVERIFY2(!lightsUp(), "the tab under the pointer lights up while HotTrack reads False");
 }
 
 void tst_EndToEnd::windowSizes_data() {
