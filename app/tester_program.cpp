@@ -3,12 +3,13 @@
 #include "app/loaded_modules.h"
 #include "app/startup.h"
 #include "runtime/component_registry.h"
+#include "runtime/dialogs.h"
+#include "runtime/message_box_dialog.h"
 #include "window/frm_tab_test_description.h"
 #include "window/frmTabTest.h"
 #include "window/pictures/stored_pictures.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 
@@ -26,8 +27,9 @@ int runTesterProgram(int argc, char* argv[],
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(line));
     const auto window = startTester(registry, [&title](const QString& fault) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(fault));
-        QMessageBox box(QMessageBox::Critical, title, fault);
-        box.setTextFormat(Qt::PlainText);
+        // The runtime's own box: it wraps a long path anywhere, where QMessageBox's
+        // label ran off the screen.
+        rt::MessageBoxDialog box(nullptr, title, fault, rt::MsgBox::Critical | rt::MsgBox::OkOnly);
         box.exec();
     });
     if (!window)
