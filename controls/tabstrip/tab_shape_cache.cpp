@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace controls {
 
@@ -16,9 +18,6 @@ namespace {
 // the margin is whole device pixels at a ratio of 1.5 too.
 constexpr int Bleed = 4;
 constexpr int PhaseSteps = 64;
-// A strip in view shows a few dozen sizes and states (38 renderings, 0.75 MB, for a
-// thousand tabs in rows on a side); the bound only stops a long session from hoarding.
-constexpr qsizetype MaxBytes = 16 * 1024 * 1024;
 
 qreal fraction(qreal value) {
     return value - std::floor(value);
@@ -34,8 +33,8 @@ bool turned(QTabBar::Shape shape) {
 
 } // namespace
 
-std::size_t TabShapeCache::KeyHash::operator()(const Key& k) const {
-    return qHashMulti(0, k.size, k.shape, k.state, k.position, k.selectedPosition, k.features,
+std::size_t qHash(const TabShapeCache::Key& k, std::size_t seed) {
+    return qHashMulti(seed, k.size, k.shape, k.state, k.position, k.selectedPosition, k.features,
                       k.palette, k.style, k.ratio, k.phaseX, k.phaseY);
 }
 
@@ -68,15 +67,20 @@ void TabShapeCache::draw(QPainter& painter, const QWidget& widget, const QStyleO
     key.ratio = ratio;
     key.phaseX = steps(fraction(origin.x()));
     key.phaseY = steps(fraction(origin.y()));
-    auto found = images_.find(key);
-    if (found == images_.end()) {
-        Rendering rendering = render(widget, option, key);
-        if (bytes_ + rendering.image.sizeInBytes() > MaxBytes)
-            clear();
-        bytes_ += rendering.image.sizeInBytes();
-        found = images_.emplace(key, std::move(rendering)).first;
+    const Rendering* found = images_.object(key);
+    // A rendering larger than the whole bound is not kept, only drawn.
+    std::optional<Rendering> uncached;
+    if (!found) {
+        auto rendering = std::make_unique<Rendering>(render(widget, option, key));
+        const qsizetype cost = rendering->image.sizeInBytes();
+        if (cost <= images_.maxCost()) {
+            found = rendering.get();
+            images_.insert(key, rendering.release(), cost);
+        } else {
+            found = &uncached.emplace(std::move(*rendering));
+        }
     }
-    const Rendering& shape = found->second;
+    const Rendering& shape = *found;
     // From the whole device pixel back to the painter's coordinates, which may hold the
     // widget's offset in its window as well as the scale.
     const QPointF corner(std::round(origin.x() - shape.tabOffset.x()),

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QCache>
 #include <QImage>
 #include <QStyleOptionTab>
 
 #include <cstddef>
-#include <unordered_map>
 
 class QPainter;
 class QWidget;
@@ -22,12 +22,8 @@ public:
     // Draws CE_TabBarTabShape for `option`, whose rect is the tab's size at the
     // origin, with the tab's top left corner at `at`.
     void draw(QPainter& painter, const QWidget& widget, const QStyleOptionTab& option, QPoint at);
-    void clear() {
-        images_.clear();
-        bytes_ = 0;
-    }
+    void clear() { images_.clear(); }
 
-private:
     struct Key {
         QSize size;
         int shape = 0;
@@ -41,18 +37,20 @@ private:
         int phaseX = 0, phaseY = 0; // in 1/64 of a device pixel
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
 
+private:
     struct Rendering {
         QImage image;
         QPointF tabOffset; // the tab's top left corner in the image, in device pixels
     };
     Rendering render(const QWidget& widget, const QStyleOptionTab& option, const Key& key) const;
 
-    std::unordered_map<Key, Rendering, KeyHash> images_;
-    qsizetype bytes_ = 0;
+    // A strip in view shows a few dozen sizes and states (38 renderings, 0.75 MB, for a
+    // thousand tabs in rows on a side); the bound, in bytes, only stops a long session
+    // from hoarding, and gives up the renderings used least recently.
+    QCache<Key, Rendering> images_{16 * 1024 * 1024};
 };
+
+std::size_t qHash(const TabShapeCache::Key& key, std::size_t seed = 0);
 
 } // namespace controls
