@@ -5,6 +5,7 @@
 
 #include "controls/tabstrip/tab_layout.h"
 #include "controls/tabstrip/tab_model.h"
+#include "tests/support/listed_lengths.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -24,10 +25,11 @@ public:
         input_.rowThickness = 22;
         input_.style.multiLine = multiLine;
         input_.selected = 0;
-        input_.tabLengths.reserve(std::size_t(count));
+        std::vector<int> lengths;
+        lengths.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i)
-            input_.tabLengths.push_back(32 +
-                                        int(std::ceil(metrics.horizontalAdvance(tabCaption(i)))));
+            lengths.push_back(32 + int(std::ceil(metrics.horizontalAdvance(tabCaption(i)))));
+        input_.lengths = testing::listedLengths(lengths);
     }
     const controls::TabLayoutInput& input() const { return input_; }
 

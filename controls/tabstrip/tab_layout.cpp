@@ -27,33 +27,19 @@ QRect nonNegative(const QRect& rect) {
     return QRect(rect.topLeft(), QSize(std::max(rect.width(), 0), std::max(rect.height(), 0)));
 }
 
-// Lengths handed over as a plain list, summed once.
-class ListedLengths final : public TabLengths {
+// What a layout given no lengths lays out: no tabs.
+class NoTabs final : public TabLengths {
 public:
-    explicit ListedLengths(const std::vector<int>& lengths) : lengths_(lengths) {
-        before_.reserve(lengths_.size() + 1);
-        std::int64_t sum = 0;
-        for (int& length : lengths_) {
-            length = std::max(length, 0);
-            before_.push_back(sum);
-            sum += length;
-        }
-        before_.push_back(sum);
-    }
-    int count() const override { return static_cast<int>(lengths_.size()); }
-    int length(int tab) const override { return lengths_[std::size_t(tab)]; }
-    std::int64_t before(int tab) const override { return before_[std::size_t(tab)]; }
-    std::vector<int> all() const override { return lengths_; }
-
-private:
-    std::vector<int> lengths_;
-    std::vector<std::int64_t> before_;
+    int count() const override { return 0; }
+    int length(int) const override { return 0; }
+    std::int64_t before(int) const override { return 0; }
+    std::vector<int> all() const override { return {}; }
 };
 
 } // namespace
 
 TabLayout::TabLayout(const TabLayoutInput& input)
-    : lengths_(input.lengths ? input.lengths : std::make_shared<ListedLengths>(input.tabLengths)),
+    : lengths_(input.lengths ? input.lengths : std::make_shared<NoTabs>()),
       count_(lengths_->count()), rowThickness_(input.rowThickness),
       stripMargin_(input.metrics.stripMargin), align_(input.style.align),
       thickness_(across(input.stripSize, input.style.align)), buttons_(input.style.buttons),

@@ -22,9 +22,8 @@ struct TabLayoutInput {
 
     TabMetrics metrics;
     QSize stripSize;
-    std::vector<int> tabLengths; // natural lengths, label and padding
-    // When given, the lengths come from here instead, with their sums: a single row
-    // that scrolls then costs what its tabs in view cost, however many there are.
+    // The tabs' natural lengths (label and padding) with their sums: a single row that
+    // scrolls then costs what its tabs in view cost, however many there are. None: no tabs.
     std::shared_ptr<const TabLengths> lengths;
     int rowThickness = 0;
     TabStyle style;

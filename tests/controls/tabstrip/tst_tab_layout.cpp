@@ -1,6 +1,7 @@
 // The strip's geometry without a window: rows, tab rectangles, scrolling, the client
 // rectangle, hit tests and the selected row brought forward.
 #include "controls/tabstrip/tab_layout.h"
+#include "tests/support/listed_lengths.h"
 
 #include <QtTest>
 
@@ -22,7 +23,7 @@ QString text(const QRect& r) {
 TabLayoutInput tabsOnEdge(TabAlign align, int length, int count) {
     TabLayoutInput input(Metrics);
     input.stripSize = isVertical(align) ? QSize(200, length) : QSize(length, 200);
-    input.tabLengths.assign(std::size_t(count), 70);
+    input.lengths = testing::listedLengths(std::vector<int>(std::size_t(count), 70));
     input.rowThickness = RowThickness;
     input.style.align = align;
     return input;
@@ -105,7 +106,7 @@ void tst_TabLayout::geometry() {
     TabLayoutInput input(Metrics);
     const QSize size(length, 200);
     input.stripSize = isVertical(align) ? size.transposed() : size;
-    input.tabLengths.assign(std::size_t(count), 70);
+    input.lengths = testing::listedLengths(std::vector<int>(std::size_t(count), 70));
     input.rowThickness = RowThickness;
     input.style.align = align;
     input.style.multiLine = multiLine;
@@ -220,7 +221,7 @@ void tst_TabLayout::noTabsKeepOneRow() {
     input.stripSize = QSize(300, 200);
     input.rowThickness = RowThickness;
     const TabLayout empty(input);
-    input.tabLengths = {70};
+    input.lengths = testing::listedLengths({70});
     const TabLayout one(input);
     QCOMPARE(empty.rowCount(), 1);
     QCOMPARE(empty.clientRect(), one.clientRect());
@@ -244,7 +245,7 @@ void tst_TabLayout::longRowsDoNotOverflow() {
     QFETCH(int, stripLength);
     TabLayoutInput input(Metrics);
     input.stripSize = QSize(stripLength, 200);
-    input.tabLengths.assign(std::size_t(count), tabLength);
+    input.lengths = testing::listedLengths(std::vector<int>(std::size_t(count), tabLength));
     input.rowThickness = RowThickness;
     for (int first : {0, count / 2, count - 1}) {
         input.firstVisible = first;
