@@ -1,0 +1,20 @@
+# Fails when the README's copy of the example's CMakeLists.txt no longer reads as the
+# file does, its opening comment aside.
+#   cmake -DREADME=... -DEXAMPLE=... -P readme_example.cmake
+file(READ ${README} readme)
+string(FIND "${readme}" "The example's `CMakeLists.txt`" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "The README no longer shows the example's CMakeLists.txt")
+endif()
+string(SUBSTRING "${readme}" ${at} -1 readme)
+string(FIND "${readme}" "```cmake\n" start)
+string(FIND "${readme}" "\n```\n" end)
+math(EXPR start "${start} + 9")
+math(EXPR length "${end} + 1 - ${start}")
+string(SUBSTRING "${readme}" ${start} ${length} shown)
+file(READ ${EXAMPLE} example)
+string(FIND "${example}" "cmake_minimum_required" first)
+string(SUBSTRING "${example}" ${first} -1 example)
+if(NOT shown STREQUAL example)
+    message(FATAL_ERROR "The README shows\n${shown}\nThe example holds\n${example}")
+endif()
