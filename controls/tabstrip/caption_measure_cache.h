@@ -16,7 +16,12 @@ class CaptionMeasureCache {
 public:
     // Drops every measure when the font or the ratio differs from the last one.
     void use(const QFont& font, qreal devicePixelRatio);
+    // At most MaxAdvance: a longer caption is measured only as far as that.
     double advance(const QString& caption);
+    // Wider than any screen. A tab scrolls into view whole or shows its start, so
+    // nothing past this ever shows; measuring a caption of a hundred thousand
+    // characters to the end cost milliseconds.
+    static constexpr double MaxAdvance = 1 << 15;
     // Captions measured since the start, not found in the cache: what a test counts.
     int misses() const { return misses_; }
 

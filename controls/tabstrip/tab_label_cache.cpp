@@ -1,5 +1,6 @@
 #include "tabstrip/tab_label_cache.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
@@ -34,6 +35,23 @@ void TabLabelCache::draw(QPainter& painter, const QRect& rect, const QString& te
     // Centred across the rect as one line of the font, where drawText puts it.
     painter.drawStaticText(QPointF(rect.left(), rect.top() + (rect.height() - lineHeight_) / 2),
                            *shaped);
+}
+
+TabLabelCache::Elision TabLabelCache::elided(const QFont& font, const QString& caption, int room) {
+    if (font != elidedFont_) {
+        elisions_.clear();
+        elidedFont_ = font;
+    }
+    const std::pair<QString, int> key(caption, room);
+    if (const Elision* kept = elisions_.object(key))
+        return *kept;
+    const QFontMetrics metrics(font);
+    auto* elision = new Elision;
+    elision->text = metrics.elidedText(caption, Qt::ElideRight, room);
+    elision->advance = metrics.horizontalAdvance(elision->text);
+    const Elision made = *elision;
+    elisions_.insert(key, elision);
+    return made;
 }
 
 } // namespace controls

@@ -195,6 +195,10 @@ void TabStripPainter::paintLabel(const TabPaintItem& tab) {
         // What elidedText and horizontalAdvance would give, without shaping it again.
         text = tab.caption;
         advance = qRound(tab.captionAdvance);
+    } else if (labels_) {
+        const TabLabelCache::Elision elision = labels_->elided(widget_.font(), tab.caption, room);
+        text = elision.text;
+        advance = elision.advance;
     } else {
         const QFontMetrics metrics = widget_.fontMetrics();
         text = metrics.elidedText(tab.caption, Qt::ElideRight, room);

@@ -7,6 +7,7 @@
 #include "controls/tabstrip/tab_strip_widget.h"
 #include "hosting/tab_strip_contract.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -96,6 +97,8 @@ private slots:
     void labelsDrawAsMeasuredAfresh_data();
     void labelsDrawAsMeasuredAfresh();
     void onlyTheFontMeasuresAgain();
+    void longCaptionMeasuredAsFarAsItShows_data();
+    void longCaptionMeasuredAsFarAsItShows();
 };
 
 void tst_TabStripMeasures::layoutFollowsChanges_data() {
@@ -190,6 +193,42 @@ void tst_TabStripMeasures::onlyTheFontMeasuresAgain() {
     f.strip().setFont(largerFont(f.strip()));
     QCOMPARE(misses(), measured + 6);
     f.strip().setStyle(nullptr);
+}
+
+void tst_TabStripMeasures::longCaptionMeasuredAsFarAsItShows_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("capped");
+    QTest::newRow("a caption that fits a screen") << 300 << false;
+    QTest::newRow("a hundred thousand characters") << 100000 << true;
+}
+
+// Measuring and eliding a caption of a hundred thousand characters to its end cost
+// milliseconds on each paint; nothing past a screen's width ever shows. The caption
+// itself stays whole, for accessibility and for the host.
+void tst_TabStripMeasures::longCaptionMeasuredAsFarAsItShows() {
+    QFETCH(int, length);
+    QFETCH(bool, capped);
+    QString caption;
+    while (caption.size() < length)
+        caption += QStringLiteral("Long caption ");
+    caption.truncate(length);
+    TabStripFixture f;
+    f.attachImages();
+    f.addTesterTabs();
+    f.addTab(caption, 1, QStringLiteral("LONG"));
+    f.strip().clickTab(6);
+    const TabStripSnapshot shot = f.strip().snapshot();
+    const auto longTab = std::find_if(shot.tabs.begin(), shot.tabs.end(),
+                                      [](const TabPaintItem& tab) { return tab.index == 6; });
+    QVERIFY(longTab != shot.tabs.end());
+    const double whole = QFontMetricsF(f.strip().font()).horizontalAdvance(caption);
+    QCOMPARE(longTab->captionAdvance, capped ? CaptionMeasureCache::MaxAdvance : whole);
+    QCOMPARE(longTab->caption, caption);
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&f.strip());
+    QVERIFY(strip);
+    QAccessibleInterface* tab = strip->child(6);
+    QVERIFY(tab);
+    QCOMPARE(tab->text(QAccessible::Name), caption);
 }
 
 QTEST_MAIN(tst_TabStripMeasures)
