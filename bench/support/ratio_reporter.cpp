@@ -42,30 +42,39 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (!counts(run))
             continue;
-        cpuNanoseconds_.emplace_back(baseName(run),
-                                     run.GetAdjustedCPUTime() *
-                                         benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                                         benchmark::GetTimeUnitMultiplier(run.time_unit));
+        const double toNanoseconds = benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                     benchmark::GetTimeUnitMultiplier(run.time_unit);
+        figures_.push_back({baseName(run), run.GetAdjustedCPUTime() * toNanoseconds,
+                            run.GetAdjustedRealTime() * toNanoseconds,
+                            run.report_label.find(NotComparable) == std::string::npos});
     }
 }
 
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
     bool header = false;
-    for (const auto& [name, ours] : cpuNanoseconds_) {
-        for (const auto& [otherName, other] : cpuNanoseconds_) {
-            if (!isTwin(name, otherName))
+    for (const Figure& ours : figures_) {
+        for (const Figure& other : figures_) {
+            if (!isTwin(ours.name, other.name))
                 continue;
             if (!header) {
-                std::printf("\n%-44s %-18s %14s %14s %8s\n", "ours / Qt (CPU time)", "peer",
-                            "ours ns", "Qt ns", "ratio");
+                std::printf("\n%-40s %-18s %11s %11s %7s %11s %11s %7s\n", "ours / Qt", "peer",
+                            "ours CPU ns", "Qt CPU ns", "CPU", "ours wall", "Qt wall", "wall");
                 header = true;
             }
-            const auto peerStart = otherName.find(qtPart);
-            const std::string peer =
-                otherName.substr(peerStart + 1, otherName.find('/', peerStart + 1) - peerStart - 1);
-            std::printf("%-44s %-18s %14.0f %14.0f %8.2f%s\n", name.c_str(), peer.c_str(), ours,
-                        other, ours / other, ours > other ? "  SLOWER" : "");
+            const auto peerStart = other.name.find(qtPart);
+            const std::string peer = other.name.substr(
+                peerStart + 1, other.name.find('/', peerStart + 1) - peerStart - 1);
+            const bool fair = ours.comparable && other.comparable;
+            const bool slower = ours.cpuNanoseconds > other.cpuNanoseconds ||
+                                ours.wallNanoseconds > other.wallNanoseconds;
+            std::printf("%-40s %-18s %11.0f %11.0f %7.2f %11.0f %11.0f %7.2f%s\n",
+                        ours.name.c_str(), peer.c_str(), ours.cpuNanoseconds, other.cpuNanoseconds,
+                        ours.cpuNanoseconds / other.cpuNanoseconds, ours.wallNanoseconds,
+                        other.wallNanoseconds, ours.wallNanoseconds / other.wallNanoseconds,
+                        !fair    ? "  (not comparable)"
+                        : slower ? "  SLOWER"
+                                 : "");
         }
     }
     std::fflush(stdout);

@@ -37,7 +37,7 @@ void turnEventLoop() {
     QCoreApplication::processEvents();
 }
 
-ShownStrip::ShownStrip(int count) {
+ShownStrip::ShownStrip(int count, bool multiLine) {
     host_.resize(StripSize + QSize(16, 16));
     rt::ComponentSite site;
     site.parent = &host_;
@@ -45,6 +45,10 @@ ShownStrip::ShownStrip(int count) {
     component_->widget()->move(8, 8);
     component_->put(M::ImageList, rt::Variant::object(
                                       std::make_shared<controls::ImageListComponent>(tabIcons())));
+    if (multiLine) {
+        component_->put(M::MultiLine, rt::Variant::boolean(true));
+        component_->call(M::Rebuild);
+    }
     for (int i = 0; i < count; ++i)
         addTab();
     host_.show();
@@ -62,6 +66,18 @@ void ShownStrip::addTab(bool first) {
                      {rt::Variant::text(tabCaption(i)), rt::Variant::i4(tabImageIndex(i)), before,
                       rt::Variant::text(QStringLiteral("K") + QString::number(i)),
                       rt::Variant::i4(i)});
+}
+
+void ShownStrip::addTab(const QString& caption) {
+    const int i = added_++;
+    component_->call(M::AddTab, {rt::Variant::text(caption), rt::Variant::i4(tabImageIndex(i)),
+                                 rt::Variant::i2(-1),
+                                 rt::Variant::text(QStringLiteral("K") + QString::number(i)),
+                                 rt::Variant::i4(i)});
+}
+
+void ShownStrip::clearTabs() {
+    component_->call(M::ClearTabs);
 }
 
 void ShownStrip::removeTab(int position) {

@@ -16,16 +16,19 @@ namespace bench {
 
 // Our strip as the tester hosts it: created through the component with the stored
 // settings (Tahoma 8.25, hot tracking on), the six icons attached, `count` keyed tabs
-// added through AddTab, shown in a host window at the stored size.
+// added through AddTab, shown in a host window at the stored size; multi-line when
+// asked.
 class ShownStrip {
 public:
-    explicit ShownStrip(int count);
+    explicit ShownStrip(int count, bool multiLine = false);
     ~ShownStrip();
 
     // AddTab through dispatch with a key never used before; at the end, or before the
-    // first tab.
+    // first tab; with the usual caption or the one given.
     void addTab(bool first = false);
+    void addTab(const QString& caption);
     void removeTab(int position);
+    void clearTabs();
     controls::TabStripWidget& strip() const;
 
 private:

@@ -26,7 +26,7 @@ const std::vector<QImage>& tabIcons(); // 16 x 16
 // really lay out again instead of reusing the previous geometry.
 QSize stripSize(Edge edge, bool nudged);
 
-inline constexpr int tabCounts[] = {6, 100, 1000, 10000};
+inline constexpr int tabCounts[] = {6, 10, 100, 1000, 10000};
 // The largest count of a quick run.
 inline constexpr int QuickTabCount = 1000;
 inline constexpr Edge edges[] = {Edge::Top, Edge::Left, Edge::Bottom, Edge::Right};

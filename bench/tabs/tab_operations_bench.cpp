@@ -52,11 +52,62 @@ void selectAndPaint(benchmark::State& state) {
     }
 }
 
+void moveBetween(benchmark::State& state, controls::TabStripWidget& strip, QPoint first,
+                 QPoint second);
+
+QPoint tabCentre(const controls::TabStripWidget& strip, int tab) {
+    return strip.tabLayout().visibleTabRect(tab).center();
+}
+
 void hover(benchmark::State& state) {
-    ShownStrip& shown = cachedFixture<ShownStrip>(int(state.range(0)));
-    controls::TabStripWidget& strip = shown.strip();
-    const QPoint points[] = {strip.tabLayout().visibleTabRect(0).center(),
-                             strip.tabLayout().visibleTabRect(1).center()};
+    controls::TabStripWidget& strip = cachedFixture<ShownStrip>(int(state.range(0))).strip();
+    moveBetween(state, strip, tabCentre(strip, 0), tabCentre(strip, 1));
+}
+
+// Remove All on a shown strip of N tabs: ClearTabs and the turn that paints the empty
+// strip. Building the N tabs again is not timed, and is slow at 100,000: the run has a
+// fixed number of iterations.
+void removeAllAndPaint(benchmark::State& state) {
+    const int count = int(state.range(0));
+    ShownStrip& strip = cachedFixture<ShownStrip>(count);
+    for (auto _ : state) {
+        strip.clearTabs();
+        turnEventLoop();
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i)
+            strip.addTab();
+        turnEventLoop();
+        state.ResumeTiming();
+    }
+}
+
+// The same operations on a multi-line strip: its rows come and go with the tabs.
+void multiAddAndPaint(benchmark::State& state) {
+    const int count = int(state.range(0));
+    ShownStrip& strip = cachedFixture<ShownStrip>(count, true);
+    for (auto _ : state) {
+        strip.addTab();
+        turnEventLoop();
+        state.PauseTiming();
+        strip.removeTab(count + 1);
+        turnEventLoop();
+        state.ResumeTiming();
+    }
+}
+
+void multiSelectAndPaint(benchmark::State& state) {
+    ShownStrip& strip = cachedFixture<ShownStrip>(int(state.range(0)), true);
+    int next = 1;
+    for (auto _ : state) {
+        strip.strip().clickTab(next);
+        turnEventLoop();
+        next = 1 - next;
+    }
+}
+
+void moveBetween(benchmark::State& state, controls::TabStripWidget& strip, QPoint first,
+                 QPoint second) {
+    const QPoint points[] = {first, second};
     int next = 0;
     for (auto _ : state) {
         const QPoint at = points[next];
@@ -66,6 +117,60 @@ void hover(benchmark::State& state) {
         turnEventLoop();
         next = 1 - next;
     }
+}
+
+void multiHover(benchmark::State& state) {
+    controls::TabStripWidget& strip = cachedFixture<ShownStrip>(int(state.range(0)), true).strip();
+    moveBetween(state, strip, tabCentre(strip, 0), tabCentre(strip, 1));
+}
+
+// One tab whose caption is 100,000 characters long beside the tester's six.
+QString longCaption() {
+    QString caption;
+    caption.reserve(100000);
+    while (caption.size() < 100000)
+        caption += QStringLiteral("Long caption ");
+    caption.truncate(100000);
+    return caption;
+}
+
+void longCaptionAdd(benchmark::State& state) {
+    ShownStrip& strip = cachedFixture<ShownStrip>(6);
+    const QString caption = longCaption();
+    int round = 0;
+    for (auto _ : state) {
+        // A caption never measured before, as a new tab's is.
+        state.PauseTiming();
+        const QString fresh = QString::number(round++) + caption;
+        state.ResumeTiming();
+        strip.addTab(fresh);
+        turnEventLoop();
+        state.PauseTiming();
+        strip.removeTab(7);
+        turnEventLoop();
+        state.ResumeTiming();
+    }
+}
+
+struct LongCaptionStrip {
+    LongCaptionStrip() : shown(5) {
+        shown.addTab(longCaption());
+        shown.strip().clickTab(5);
+        turnEventLoop();
+    }
+    ShownStrip shown;
+};
+
+void longCaptionRepaint(benchmark::State& state) {
+    controls::TabStripWidget& strip = cachedFixture<LongCaptionStrip>().shown.strip();
+    for (auto _ : state)
+        strip.repaint();
+}
+
+void longCaptionHover(benchmark::State& state) {
+    // Onto the long tab and off it to the page, which hovers nothing.
+    controls::TabStripWidget& strip = cachedFixture<LongCaptionStrip>().shown.strip();
+    moveBetween(state, strip, tabCentre(strip, 5), strip.tabLayout().clientRect().center());
 }
 
 void qtAddAndPaint(benchmark::State& state) {
@@ -142,6 +247,29 @@ const bool registered = [] {
             bench->Arg(count);
         bench->Unit(benchmark::kMicrosecond);
     }
+    // QTabBar has no rows, no Remove All of its own, and takes minutes at these sizes.
+    const std::pair<const char*, Case> oursOnly[] = {
+        {"Op/Multi/AddPaint/Ours", multiAddAndPaint},
+        {"Op/Multi/SelectPaint/Ours", multiSelectAndPaint},
+        {"Op/Multi/Hover/Ours", multiHover},
+    };
+    for (const auto& [name, function] : oursOnly) {
+        auto* bench = benchmark::RegisterBenchmark(name, function);
+        for (int count = 10; count <= largest; count *= 10)
+            bench->Arg(count);
+        bench->Unit(benchmark::kMicrosecond);
+    }
+    auto* removeAll = benchmark::RegisterBenchmark("Op/RemoveAll/Ours", removeAllAndPaint);
+    for (int count = 10; count <= largest; count *= 10)
+        removeAll->Arg(count);
+    removeAll->Iterations(quickRun() ? 2 : 8)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Op/LongCaption/AddPaint/Ours", longCaptionAdd)
+        ->Iterations(quickRun() ? 2 : 20)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Op/LongCaption/Repaint/Ours", longCaptionRepaint)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Op/LongCaption/Hover/Ours", longCaptionHover)
+        ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

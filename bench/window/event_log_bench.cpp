@@ -190,6 +190,10 @@ void qtShowList(benchmark::State& state, QtList kind, bool uniform) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
         log.view().show();
+        // The view lays its items out on a timer and paints a turn later: without these
+        // two the figure held no paint, where ours shows the panel painted.
+        log.view().doItemsLayout();
+        log.view().viewport()->repaint();
         QCoreApplication::processEvents();
     }
 }
@@ -210,7 +214,7 @@ const bool registered = [] {
         bench->Unit(benchmark::kMicrosecond);
     };
     sizes(benchmark::RegisterBenchmark("EventLog/AddLine/Ours", handlerLine), largest);
-    sizes(benchmark::RegisterBenchmark("EventLog/BareAppend", bareLine), largest);
+    sizes(benchmark::RegisterBenchmark("EventLog/BareAppend/Ours", bareLine), largest);
     sizes(benchmark::RegisterBenchmark("EventLog/ShowPanel/Ours", showLogPanel), largest);
     const std::pair<QtList, const char*> kinds[] = {{QtList::Widget, "QtListWidget"},
                                                     {QtList::View, "QtListView"}};
@@ -218,8 +222,8 @@ const bool registered = [] {
         for (bool uniform : {true, false}) {
             const std::string variant = std::string(name) + (uniform ? "Uniform" : "");
             const int upTo = uniform ? largest : largestUneven;
-            sizes(benchmark::RegisterBenchmark(("EventLog/AddLine/" + variant).c_str(), qtAddLine,
-                                               kind, uniform),
+            sizes(benchmark::RegisterBenchmark(("EventLog/BareAppend/" + variant).c_str(),
+                                               qtAddLine, kind, uniform),
                   upTo);
             sizes(benchmark::RegisterBenchmark(("EventLog/ShowPanel/" + variant).c_str(),
                                                qtShowList, kind, uniform),
