@@ -18,8 +18,9 @@ namespace {
 // loop's turn that lays out and paints what it asked for. What a timed step leaves
 // behind is undone untimed, so every iteration starts from N tabs.
 
-void addAndPaint(benchmark::State& state) {
-    ShownStrip& strip = cachedFixture<ShownStrip>(int(state.range(0)));
+// Single-row or multi-line: on a multi-line strip rows come and go with the tabs.
+template <bool MultiLine> void addAndPaint(benchmark::State& state) {
+    ShownStrip& strip = cachedFixture<ShownStrip>(int(state.range(0)), MultiLine);
     for (auto _ : state) {
         strip.addTab();
         turnEventLoop();
@@ -42,8 +43,8 @@ void removeFirstAndPaint(benchmark::State& state) {
     }
 }
 
-void selectAndPaint(benchmark::State& state) {
-    ShownStrip& strip = cachedFixture<ShownStrip>(int(state.range(0)));
+template <bool MultiLine> void selectAndPaint(benchmark::State& state) {
+    ShownStrip& strip = cachedFixture<ShownStrip>(int(state.range(0)), MultiLine);
     int next = 1;
     for (auto _ : state) {
         strip.strip().clickTab(next);
@@ -59,8 +60,9 @@ QPoint tabCentre(const controls::TabStripWidget& strip, int tab) {
     return strip.tabLayout().visibleTabRect(tab).center();
 }
 
-void hover(benchmark::State& state) {
-    controls::TabStripWidget& strip = cachedFixture<ShownStrip>(int(state.range(0))).strip();
+template <bool MultiLine> void hover(benchmark::State& state) {
+    controls::TabStripWidget& strip =
+        cachedFixture<ShownStrip>(int(state.range(0)), MultiLine).strip();
     moveBetween(state, strip, tabCentre(strip, 0), tabCentre(strip, 1));
 }
 
@@ -81,30 +83,6 @@ void removeAllAndPaint(benchmark::State& state) {
     }
 }
 
-// The same operations on a multi-line strip: its rows come and go with the tabs.
-void multiAddAndPaint(benchmark::State& state) {
-    const int count = int(state.range(0));
-    ShownStrip& strip = cachedFixture<ShownStrip>(count, true);
-    for (auto _ : state) {
-        strip.addTab();
-        turnEventLoop();
-        state.PauseTiming();
-        strip.removeTab(count + 1);
-        turnEventLoop();
-        state.ResumeTiming();
-    }
-}
-
-void multiSelectAndPaint(benchmark::State& state) {
-    ShownStrip& strip = cachedFixture<ShownStrip>(int(state.range(0)), true);
-    int next = 1;
-    for (auto _ : state) {
-        strip.strip().clickTab(next);
-        turnEventLoop();
-        next = 1 - next;
-    }
-}
-
 void moveBetween(benchmark::State& state, controls::TabStripWidget& strip, QPoint first,
                  QPoint second) {
     const QPoint points[] = {first, second};
@@ -117,11 +95,6 @@ void moveBetween(benchmark::State& state, controls::TabStripWidget& strip, QPoin
         turnEventLoop();
         next = 1 - next;
     }
-}
-
-void multiHover(benchmark::State& state) {
-    controls::TabStripWidget& strip = cachedFixture<ShownStrip>(int(state.range(0)), true).strip();
-    moveBetween(state, strip, tabCentre(strip, 0), tabCentre(strip, 1));
 }
 
 // One tab whose caption is 100,000 characters long beside the tester's six.
@@ -226,13 +199,13 @@ void qtHover(benchmark::State& state) {
 const bool registered = [] {
     using Case = void (*)(benchmark::State&);
     const std::pair<const char*, Case> cases[] = {
-        {"Op/AddPaint/Ours", addAndPaint},
+        {"Op/AddPaint/Ours", addAndPaint<false>},
         {"Op/AddPaint/Qt", qtAddAndPaint},
         {"Op/RemoveFirstPaint/Ours", removeFirstAndPaint},
         {"Op/RemoveFirstPaint/Qt", qtRemoveFirstAndPaint},
-        {"Op/SelectPaint/Ours", selectAndPaint},
+        {"Op/SelectPaint/Ours", selectAndPaint<false>},
         {"Op/SelectPaint/Qt", qtSelectAndPaint},
-        {"Op/Hover/Ours", hover},
+        {"Op/Hover/Ours", hover<false>},
         {"Op/Hover/Qt", qtHover},
     };
     // Qt's bar moves every later tab on each insert and lays every tab out on each
@@ -249,9 +222,9 @@ const bool registered = [] {
     }
     // QTabBar has no rows, no Remove All of its own, and takes minutes at these sizes.
     const std::pair<const char*, Case> oursOnly[] = {
-        {"Op/Multi/AddPaint/Ours", multiAddAndPaint},
-        {"Op/Multi/SelectPaint/Ours", multiSelectAndPaint},
-        {"Op/Multi/Hover/Ours", multiHover},
+        {"Op/Multi/AddPaint/Ours", addAndPaint<true>},
+        {"Op/Multi/SelectPaint/Ours", selectAndPaint<true>},
+        {"Op/Multi/Hover/Ours", hover<true>},
     };
     for (const auto& [name, function] : oursOnly) {
         auto* bench = benchmark::RegisterBenchmark(name, function);
