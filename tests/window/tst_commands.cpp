@@ -2,6 +2,7 @@
 // and fixed draws.
 #include "components/image_list.h"
 #include "components/tab_strip.h"
+#include "tests/window/tab_command.h"
 #include "tests/window/window_fixture.h"
 
 #include <QtTest>
@@ -210,14 +211,7 @@ void tst_Commands::layoutConditions() {
     auto& picTestCtrl = w.control<rt::Panel>("picTestCtrl");
     picTab.setVisible(false);
     picTestCtrl.setVisible(true);
-    if (command == "add")
-        w.window->cmdAddTab_Click();
-    else if (command == "insert")
-        w.window->cmdInsertTab_Click();
-    else if (command == "remove")
-        w.window->cmdRemoveTab_Click();
-    else
-        w.window->cmdRemoveAll_Click();
+    testing::runTabCommand(*w.window, command);
     QCOMPARE(ranLayout(w), layout);
     const QStringList lines = w.strip().callLines();
     const auto change = std::find_if(lines.begin(), lines.end(),

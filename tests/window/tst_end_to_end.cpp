@@ -3,6 +3,7 @@
 #include "tests/window/place.h"
 #include "tests/window/real_window.h"
 #include "tests/window/strip_under_test.h"
+#include "tests/window/tab_command.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -310,14 +311,7 @@ void tst_EndToEnd::layoutRules() {
         w.control<rt::Panel>(panel).move(aside.left, aside.top, aside.width, aside.height);
     w.dialogs->inputAnswers = {"1"};
     w.dialogs->messageAnswers = {rt::MsgBox::Yes};
-    if (command == "add")
-        w.window->cmdAddTab_Click();
-    else if (command == "insert")
-        w.window->cmdInsertTab_Click();
-    else if (command == "remove")
-        w.window->cmdRemoveTab_Click();
-    else
-        w.window->cmdRemoveAll_Click();
+    testing::runTabCommand(*w.window, command);
     const bool warned = !w.dialogs->shown.empty() && w.dialogs->shown.back().flags == 48;
     QCOMPARE(warned, warning);
     if (layout) {
