@@ -4,6 +4,8 @@
 
 #include "hosting/runtime_error.h"
 
+#include <algorithm>
+
 namespace conformance {
 
 namespace Id = components::TabStripId;
@@ -43,11 +45,60 @@ void ClickRecorder::raiseEvent(rt::DispId event, std::span<const rt::Variant> ar
         during(raised);
 }
 
+void ClickRecorder::containerEvent(const QString& name) {
+    RaisedEvent raised;
+    raised.line = name;
+    events.push_back(raised);
+}
+
+namespace {
+
+bool isFocusLine(const QString& line) {
+    return line == QLatin1String("GotFocus") || line == QLatin1String("LostFocus");
+}
+
+} // namespace
+
+QStringList ClickRecorder::clickLines() const {
+    QStringList clicks;
+    for (const RaisedEvent& event : events)
+        if (!isFocusLine(event.line))
+            clicks << event.line;
+    return clicks;
+}
+
+QStringList ClickRecorder::focusLines() const {
+    QStringList focus;
+    for (const RaisedEvent& event : events)
+        if (isFocusLine(event.line))
+            focus << event.line;
+    return focus;
+}
+
 QStringList ClickRecorder::lines() const {
     QStringList all;
     for (const RaisedEvent& event : events)
         all << event.line;
     return all;
+}
+
+QString eventListMismatch(const QString& what, const QStringList& expected,
+                          const QStringList& raised) {
+    if (expected == raised)
+        return {};
+    qsizetype width = QStringLiteral("expected").size();
+    for (const QString& line : expected)
+        width = std::max(width, line.size());
+    QString table = what + QStringLiteral(": the events differ\n    ") +
+                    QStringLiteral("expected").leftJustified(width) + QStringLiteral(" | raised");
+    const qsizetype rows = std::max(expected.size(), raised.size());
+    for (qsizetype i = 0; i < rows; ++i) {
+        const QString left = i < expected.size() ? expected[i] : QStringLiteral("-");
+        const QString right = i < raised.size() ? raised[i] : QStringLiteral("-");
+        table += QStringLiteral("\n  ") + QLatin1String(left == right ? "  " : "! ") +
+                 left.leftJustified(width) + QStringLiteral(" | ") + right;
+    }
+    return table;
 }
 
 } // namespace conformance

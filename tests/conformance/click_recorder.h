@@ -13,7 +13,7 @@ namespace conformance {
 // One event as the strip raised it, with what the strip answered while the handler
 // ran: the contract lets a handler read the tab that lTab names.
 struct RaisedEvent {
-    QString line;          // "BeforeClick 3", "TabClick 3", "TabRightClick"
+    QString line;          // "BeforeClick 3", "TabClick 3", "TabRightClick", "GotFocus"
     QString argumentTypes; // "VT_I4 VT_BYREF|VT_BOOL"
     int lTab = 0;
     QString caption;   // TabText(lTab) inside the handler
@@ -31,7 +31,12 @@ public:
     void raiseEvent(rt::DispId event, std::span<const rt::Variant> args) override;
 
     void attach(rt::Dispatch* strip) { strip_ = strip; }
+    // GotFocus and LostFocus, which the container raises for the strip.
+    void containerEvent(const QString& name);
     QStringList lines() const;
+    // The strip's own click events only, without the container's focus events.
+    QStringList clickLines() const;
+    QStringList focusLines() const;
     void clear() { events.clear(); }
 
     std::vector<RaisedEvent> events;
@@ -40,5 +45,10 @@ public:
 private:
     rt::Dispatch* strip_ = nullptr;
 };
+
+// The empty text when the strip raised what was expected; otherwise both lists in full,
+// side by side, under a title that says what was done.
+QString eventListMismatch(const QString& what, const QStringList& expected,
+                          const QStringList& raised);
 
 } // namespace conformance

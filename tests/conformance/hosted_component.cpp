@@ -2,10 +2,12 @@
 
 #include "components/image_list.h"
 #include "components/tab_strip.h"
+#include "hosting/font_object.h"
 #include "runtime/component_registry.h"
 #include "window/frm_tab_test_description.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QtTest>
 
 #include <cmath>
@@ -17,7 +19,19 @@ namespace Id = components::TabStripId;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
+// The finest step of a scan, and about how many clicks one pass may take: a scan of a
+// strip of any size ends in a bounded time.
+constexpr int FinestStep = 2;
+constexpr double ClicksPerPass = 16000;
+
+int stepFor(QSize area) {
+    const double perClick = double(area.width()) * area.height() / ClicksPerPass;
+    return std::max(FinestStep, int(std::ceil(std::sqrt(perClick))));
+}
+
+bool isClickLine(const QString& line, const char* name) {
+    return line.startsWith(QLatin1String(name));
+}
 
 } // namespace
 
@@ -32,17 +46,41 @@ HostedComponent::HostedComponent(const QString& progId, const rt::StoredSettings
     rt::ComponentSite site;
     site.parent = &host;
     site.events = &events;
+    // The tester's window font, which a component's widget inherits as it does there.
+    host.setFont(rt::toQFont(window::frmTabTestDescription().font));
     component_ = underTest().registry->create(progId, settings, site);
     events.attach(component_.get());
+    if (widget())
+        focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, &host,
+                                       [this](QWidget*, QWidget* now) { focusMoved(now); });
     host.show();
     if (!QTest::qWaitForWindowExposed(&host))
         qWarning("The host window was not exposed");
 }
 
 HostedComponent::~HostedComponent() {
+    QObject::disconnect(focusWatch_);
     events.attach(nullptr);
     events.during = nullptr;
     component_.reset();
+}
+
+bool HostedComponent::hasFocus() const {
+    QWidget* own = widget();
+    QWidget* now = QApplication::focusWidget();
+    return own && now && (now == own || own->isAncestorOf(now));
+}
+
+// As the tester's container does: a move of the focus inside the window that enters or
+// leaves the component's widget.
+void HostedComponent::focusMoved(QWidget* now) {
+    if (!widget() || !now || now->window() != &host)
+        return;
+    const bool inside = hasFocus();
+    if (inside == hadFocus_)
+        return;
+    hadFocus_ = inside;
+    events.containerEvent(inside ? QStringLiteral("GotFocus") : QStringLiteral("LostFocus"));
 }
 
 HostedStrip::HostedStrip(const rt::StoredSettings& settings)
@@ -122,28 +160,78 @@ QRect HostedStrip::placeInHost() const {
     return QRect(widget()->mapTo(&host, QPoint(0, 0)), widget()->size());
 }
 
-TabMap HostedStrip::scan(int step) {
-    TabMap map(widget()->size(), step);
+// A right click tells whether a tab is under a point without choosing or scrolling
+// anything, so the left button, which the scroll arrows drawn in the strip answer, goes
+// down only where a right click found a tab; BeforeClick, cancelled, names it. A strip
+// that raises no TabRightClick is scanned with the left button alone. The scan is
+// coarse over the whole strip and fine where the tabs are, each pass in a bounded
+// number of clicks.
+TabMap HostedStrip::scan() {
+    const QSize size = widget()->size();
     const bool cancelling = events.cancelBeforeClick;
     auto during = std::move(events.during);
     events.during = nullptr;
     events.cancelBeforeClick = true;
-    for (int y = step / 2; y < widget()->height(); y += step) {
-        for (int x = step / 2; x < widget()->width(); x += step) {
-            const QPoint point(x, y);
-            const QWidget* target = widget()->childAt(point);
-            // Scroll buttons that are widgets of their own would move the tabs under
-            // the scan; they are no tabs either way.
-            if (target && target->inherits("QAbstractButton"))
-                continue;
+    const auto grid = [&](const QRect& area, int step) {
+        std::vector<QPoint> points;
+        for (int y = area.top() + step / 2; y <= area.bottom(); y += step)
+            for (int x = area.left() + step / 2; x <= area.right(); x += step) {
+                const QWidget* target = widget()->childAt(QPoint(x, y));
+                // Scroll buttons that are widgets of their own would move the tabs under
+                // the scan; they are no tabs either way.
+                if (!target || !target->inherits("QAbstractButton"))
+                    points.emplace_back(x, y);
+            }
+        return points;
+    };
+    const auto rightHits = [&](const std::vector<QPoint>& points) {
+        std::vector<QPoint> hits;
+        for (const QPoint& point : points) {
             const std::size_t before = events.events.size();
-            click(point);
+            click(point, Qt::RightButton);
             for (std::size_t i = before; i < events.events.size(); ++i)
-                if (events.events[i].line.startsWith(QLatin1String("BeforeClick ")))
-                    map.record(point, events.events[i].lTab);
+                if (isClickLine(events.events[i].line, "TabRightClick")) {
+                    hits.push_back(point);
+                    break;
+                }
             events.events.resize(before);
         }
+        return hits;
+    };
+    const QRect whole(QPoint(0, 0), size);
+    int step = stepFor(size);
+    std::vector<QPoint> candidates = grid(whole, step);
+    std::vector<QPoint> tabPoints = rightHits(candidates);
+    if (!tabPoints.empty() && step > FinestStep) {
+        QRect near;
+        for (const QPoint& point : tabPoints)
+            near |= QRect(point - QPoint(step, step), QSize(2 * step, 2 * step));
+        near &= whole;
+        step = stepFor(near.size());
+        candidates = grid(near, step);
+        tabPoints = rightHits(candidates);
     }
+    const bool rightClicksFound = !tabPoints.empty();
+    TabMap map(size, step);
+    for (const QPoint& point : rightClicksFound ? tabPoints : candidates) {
+        const std::size_t before = events.events.size();
+        click(point);
+        QStringList raised;
+        bool named = false;
+        for (std::size_t i = before; i < events.events.size(); ++i) {
+            const RaisedEvent& event = events.events[i];
+            if (isClickLine(event.line, "BeforeClick") && !named) {
+                map.record(point, event.lTab);
+                named = true;
+            }
+            if (!isClickLine(event.line, "GotFocus") && !isClickLine(event.line, "LostFocus"))
+                raised << event.line;
+        }
+        if (!named && !raised.isEmpty())
+            map.noteUnnamedClick(point, raised);
+        events.events.resize(before);
+    }
+    map.setRightClicksFound(rightClicksFound);
     events.cancelBeforeClick = cancelling;
     events.during = std::move(during);
     return map;
@@ -154,6 +242,26 @@ void HostedStrip::click(QPoint point, Qt::MouseButton button) {
     if (!target)
         target = widget();
     QTest::mouseClick(target, button, Qt::NoModifier, target->mapFrom(widget(), point));
+}
+
+void HostedStrip::moveMouseAway() {
+    QTest::mouseMove(&host, QPoint(host.width() - 2, host.height() - 2));
+    QCoreApplication::processEvents();
+}
+
+QImage HostedStrip::picture() {
+    moveMouseAway();
+    return widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void HostedStrip::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &host, key, modifiers);
+}
+
+bool HostedStrip::activate() {
+    host.activateWindow();
+    return QTest::qWaitForWindowActive(&host);
 }
 
 } // namespace conformance

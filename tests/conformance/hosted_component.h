@@ -5,6 +5,7 @@
 
 #include "hosting/component.h"
 
+#include <QMetaObject>
 #include <QRect>
 #include <QWidget>
 
@@ -23,9 +24,17 @@ struct UnderTest {
 };
 UnderTest& underTest();
 
+// Faults of the QTabBar strip that are known and being mended: its run expects these
+// checks to fail until then, and an unexpected pass fails it, so that the mark goes
+// with the mend.
+#define QTABBAR_STRIP_KNOWN_FAULT(row, why)                                                        \
+    if (::conformance::underTest().progId == QLatin1String("QtTabBar.TabControl"))                 \
+    QEXPECT_FAIL(row, "QtTabBar.TabControl, known fault: " why, Abort)
+
 // A component created through the registry by its ProgID, in a shown host window
-// that plays its container, as the tester creates and hosts it. The container's
-// Move is played by placing the component's widget.
+// that plays its container, as the tester creates and hosts it: in the tester's font,
+// raising GotFocus and LostFocus as the focus enters and leaves the component's
+// widget. The container's Move is played by placing the component's widget.
 class HostedComponent {
 public:
     HostedComponent(const QString& progId, const rt::StoredSettings& settings);
@@ -35,12 +44,18 @@ public:
 
     rt::Component& object() const { return *component_; }
     QWidget* widget() const { return component_->widget(); }
+    // Whether the focus is on the component's widget or inside it.
+    bool hasFocus() const;
 
     QWidget host;
     ClickRecorder events;
 
 private:
+    void focusMoved(QWidget* now);
+
     std::shared_ptr<rt::Component> component_;
+    QMetaObject::Connection focusWatch_;
+    bool hadFocus_ = false;
 };
 
 // The tab strip under test with the tester's stored settings, placed at 8, 8.
@@ -75,11 +90,19 @@ public:
     // The strip's own rectangle in the host, as Qt places the widget.
     QRect placeInHost() const;
 
-    // Presses the left button at every `step` pixels of the strip, cancelling each
-    // BeforeClick, and records where a tab was hit. The strip's state is unchanged.
-    TabMap scan(int step = 2);
+    // Where each tab is, as clicks find it; the strip's state is unchanged. See the
+    // definition for how the scan keeps off the strip's scroll arrows.
+    TabMap scan();
     // A click at a point of the strip, delivered to the child widget under it.
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    // The mouse off the strip, so that no tab shows hovered.
+    void moveMouseAway();
+    // The strip as it draws itself now, with the mouse away.
+    QImage picture();
+    // A key pressed where the focus is, as the user presses it.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The host window active, so that the focus can move inside it.
+    bool activate();
 
 private:
     std::shared_ptr<rt::Component> imageList_;

@@ -1,10 +1,13 @@
 #include "image_list_contract.h"
 
 #include "hosted_component.h"
+#include "stored_record_reader.h"
 
 #include "components/image_list.h"
+#include "hosting/image_source.h"
 #include "tests/support/error_of.h"
 #include "window/frm_tab_test_description.h"
+#include "window/pictures/stored_pictures.h"
 
 #include <QtTest>
 
@@ -22,6 +25,43 @@ void ImageListContract::imageCount() {
     // Taken as 16-bit: any type that converts to it serves.
     QCOMPARE(count.toInt16(), std::int16_t(6));
     QCOMPARE(list.object().get(ImageCount).toInt16(), std::int16_t(6));
+}
+
+// Every picture the list gives, pixel for pixel, against the suite's own reading of the
+// stored record at its index: the order of the records, the colour channels, the rows
+// bottom first and the mask all show here.
+void ImageListContract::picturesMatchStoredRecord() {
+    HostedComponent list(underTest().progId, window::imageListStoredSettings());
+    const auto* source = dynamic_cast<const rt::ImageSource*>(&list.object());
+    if (!source)
+        QSKIP("the image list offers no pictures (no rt::ImageSource)");
+    const QByteArray stored = pictures::storedImageBytes();
+    QCOMPARE(source->pictureCount(), 6);
+    for (int index = 0; index < 6; ++index) {
+        const QImage expected = storedRecordPicture(stored, index);
+        const QImage given = source->picture(index).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(given.size() == expected.size(),
+                 qPrintable(QStringLiteral("picture %1 is %2 x %3, the record's 16 x 16")
+                                .arg(index)
+                                .arg(given.width())
+                                .arg(given.height())));
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb want = expected.pixel(x, y);
+                const QRgb got = given.pixel(x, y);
+                // Any colour may stand under a transparent pixel.
+                const bool same = qAlpha(want) == 0 ? qAlpha(got) == 0 : got == want;
+                QVERIFY2(same, qPrintable(QStringLiteral("picture %1 at %2, %3 is #%4, the stored "
+                                                         "record gives #%5 (ARGB)")
+                                              .arg(index)
+                                              .arg(x)
+                                              .arg(y)
+                                              .arg(got, 8, 16, QLatin1Char('0'))
+                                              .arg(want, 8, 16, QLatin1Char('0'))));
+            }
+    }
+    QVERIFY2(source->picture(6).isNull() && source->picture(-1).isNull(),
+             "a picture is given for an index outside 0 to 5");
 }
 
 void ImageListContract::refusedCalls_data() {

@@ -9,6 +9,7 @@ class ImageListContract : public QObject {
     Q_OBJECT
 private slots:
     void imageCount();
+    void picturesMatchStoredRecord();
     void refusedCalls_data();
     void refusedCalls();
 };

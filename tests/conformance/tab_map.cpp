@@ -57,12 +57,51 @@ std::optional<int> TabMap::side() const {
         return std::nullopt;
     const QPoint first = centreOf(*seen.begin());
     const QPoint second = centreOf(*std::next(seen.begin()));
-    const QPoint centre(size_.width() / 2, size_.height() / 2);
     // Tabs of one row follow each other along the edge they stand on.
     const bool along = std::abs(second.x() - first.x()) >= std::abs(second.y() - first.y());
+    // The band of tabs touches its edge; the page lies between it and the far edge,
+    // however deep a band of many rows is.
+    const QRect band = tabBounds();
     if (along)
-        return first.y() < centre.y() ? 0 : 2;
-    return first.x() < centre.x() ? 1 : 3;
+        return band.top() <= size_.height() - 1 - band.bottom() ? 0 : 2;
+    return band.left() <= size_.width() - 1 - band.right() ? 1 : 3;
+}
+
+int TabMap::lengthAlong(int tab, bool vertical) const {
+    int first = std::numeric_limits<int>::max(), last = std::numeric_limits<int>::min();
+    for (const auto& [point, hit] : hits_) {
+        if (hit != tab)
+            continue;
+        const int along = vertical ? point.second : point.first;
+        first = std::min(first, along);
+        last = std::max(last, along);
+    }
+    return first > last ? 0 : last - first + step_;
+}
+
+void TabMap::noteUnnamedClick(QPoint point, const QStringList& raised) {
+    if (unnamedAt_)
+        return;
+    unnamedAt_ = point;
+    unnamedRaised_ = raised;
+}
+
+QString TabMap::missingTabReason(int tab) const {
+    QString reason = QStringLiteral("no click reaches tab ") + QString::number(tab);
+    if (unnamedAt_)
+        reason += QStringLiteral(": a click on a tab at %1, %2 raised \"%3\", no BeforeClick "
+                                 "naming it (an event fault)")
+                      .arg(unnamedAt_->x())
+                      .arg(unnamedAt_->y())
+                      .arg(unnamedRaised_.join(QStringLiteral(", ")));
+    else if (!tabs().empty())
+        reason += QStringLiteral("; clicks reach tabs ") + [this] {
+            QStringList names;
+            for (int t : tabs())
+                names << QString::number(t);
+            return names.join(QLatin1Char(' '));
+        }();
+    return reason;
 }
 
 int TabMap::rowsAcross(bool vertical) const {

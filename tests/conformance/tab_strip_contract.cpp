@@ -1,5 +1,6 @@
 #include "tab_strip_contract.h"
 
+#include "contract_values.h"
 #include "hosted_component.h"
 
 #include "components/image_list.h"
@@ -18,108 +19,6 @@ namespace conformance {
 
 namespace Id = components::TabStripId;
 using testing::errorOf;
-
-namespace {
-
-constexpr int TwipsPerPixel = 15;
-// How far the client area may stay from an edge of the strip, or from the tabs on
-// their edge: room for a page frame or a gap, not for a row of tabs.
-constexpr int FrameSlack = 8;
-
-rt::Variant i4(int value) {
-    return rt::Variant::i4(value);
-}
-
-rt::Variant text(const char* value) {
-    return rt::Variant::text(QString::fromUtf8(value));
-}
-
-QString rectText(const QRect& r) {
-    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-bool isVertical(int align) {
-    return align == 1 || align == 3;
-}
-
-// The client rectangle read from the strip, in the strip's own pixels, against where
-// the tabs are as clicks find them and where Qt placed the strip's widget. The empty
-// text when they agree; otherwise both sides.
-QString clientMismatch(HostedStrip& s, const QString& step) {
-    // Read first, before anything else can lay the strip out.
-    const QRect twips = s.clientTwips();
-    const int align = s.strip().get(Id::Align).toInt32();
-    const bool hasTabs = s.strip().get(Id::TabCount).toInt32() > 0;
-    const QRect place = s.placeInHost();
-    const auto pixels = [](int twip) { return int(std::lround(twip / double(TwipsPerPixel))); };
-    const QRect client(pixels(twips.left()) - place.x(), pixels(twips.top()) - place.y(),
-                       pixels(twips.width()), pixels(twips.height()));
-    const QString prefix = step + QStringLiteral(": client ") + rectText(client) +
-                           QStringLiteral(" in a strip of ") + QString::number(place.width()) +
-                           QStringLiteral(" x ") + QString::number(place.height()) +
-                           QStringLiteral(" at ") + QString::number(place.x()) +
-                           QStringLiteral(", ") + QString::number(place.y()) + QStringLiteral(": ");
-    const TabMap map = s.scan();
-    const QRect strip(QPoint(0, 0), place.size());
-    if (!strip.adjusted(-1, -1, 1, 1).contains(client))
-        return prefix + QStringLiteral("lies outside the strip");
-    if (const auto hit = map.hitInside(client.adjusted(1, 1, -1, -1)))
-        return prefix + QStringLiteral("a click at %1, %2 inside it reaches a tab")
-                            .arg(hit->x())
-                            .arg(hit->y());
-    if (hasTabs && map.tabs().empty())
-        return prefix + QStringLiteral("no click reaches a tab");
-    const QRect tabs = map.tabBounds();
-    // From each edge of the strip to the client area; on the tabs' edge, from the tabs.
-    int gaps[4] = {client.top(), client.left(), strip.bottom() - client.bottom(),
-                   strip.right() - client.right()};
-    if (hasTabs) {
-        switch (align) {
-        case 0:
-            gaps[0] = client.top() - tabs.bottom() - 1;
-            break;
-        case 1:
-            gaps[1] = client.left() - tabs.right() - 1;
-            break;
-        case 2:
-            gaps[2] = tabs.top() - client.bottom() - 1;
-            break;
-        default:
-            gaps[3] = tabs.left() - client.right() - 1;
-            break;
-        }
-    }
-    const char* edges[4] = {"top", "left", "bottom", "right"};
-    for (int edge = 0; edge < 4; ++edge) {
-        if (!hasTabs && edge == align)
-            continue; // an empty strip may keep the room of a row
-        // The scan finds the tabs to within its step.
-        if (gaps[edge] > FrameSlack + map.step() || gaps[edge] < -map.step())
-            return prefix +
-                   QStringLiteral("%1 pixels between it and the %2 %3 (tabs at %4)")
-                       .arg(gaps[edge])
-                       .arg(QLatin1String(edge == align && hasTabs ? "tabs on the" : "strip's"))
-                       .arg(QLatin1String(edges[edge]))
-                       .arg(rectText(tabs));
-    }
-    return {};
-}
-
-// Whether a hovered tab looks other than when the mouse is away.
-bool hoverShows(HostedStrip& s, QPoint over) {
-    const QPoint away(s.host.width() - 2, s.host.height() - 2);
-    QTest::mouseMove(&s.host, away);
-    QCoreApplication::processEvents();
-    const QImage without = s.widget()->grab().toImage();
-    QTest::mouseMove(&s.host, s.widget()->mapTo(&s.host, over));
-    QCoreApplication::processEvents();
-    const QImage with = s.widget()->grab().toImage();
-    QTest::mouseMove(&s.host, away);
-    QCoreApplication::processEvents();
-    return with != without;
-}
-
-} // namespace
 
 void TabStripContract::createdFromStoredSettings_data() {
     QTest::addColumn<bool>("hotTrack");
@@ -240,7 +139,7 @@ void TabStripContract::removeTab() {
         s.addTab(QString::fromLatin1(key).toLower(), 0, QString::fromLatin1(key), 0);
     const TabMap map = s.scan();
     const auto third = map.pointOf(3);
-    QVERIFY2(third, "no click reaches tab 3");
+    QVERIFY2(third, qPrintable(map.missingTabReason(3)));
     s.click(*third);
     QCOMPARE(s.selected(), 3);
     if (answer == QLatin1String("*"))
@@ -349,313 +248,194 @@ void TabStripContract::refusedCalls() {
     QCOMPARE(s.keys(), QStringLiteral("A B C"));
     QCOMPARE(s.selected(), selected);
     QCOMPARE(s.strip().get(Id::Align).toInt32(), 0);
-    QCOMPARE(s.events.lines(), QStringList());
+    QCOMPARE(s.events.clickLines(), QStringList());
 }
 
-// Clicks on the tester's six tabs, tab 1 selected: the events in order, and what the
-// strip answers inside each handler.
-void TabStripContract::clickEvents_data() {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("cancel");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<int>("selected"); // after the click; 0 where it is the strip's choice
-    const int left = int(Qt::LeftButton), right = int(Qt::RightButton);
+// Tabs a b c with the keys A B C; AddTab with the row's key, by value or by reference.
+// A key that a tab holds is refused, the tabs staying as they were; one that is free
+// again after its tab went is taken.
+void TabStripContract::keysRefusedWhenInUse_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("byReference");
+    QTest::addColumn<QString>("removedFirst"); // a tab removed by key before the AddTab
+    QTest::addColumn<bool>("refused");
     // clang-format off
-    QTest::newRow("another tab")            << 3 << left  << false << QStringList{"BeforeClick 3", "TabClick 3"} << 3;
-    QTest::newRow("the selected tab")       << 1 << left  << false << QStringList{"BeforeClick 1", "TabClick 1"} << 1;
-    QTest::newRow("the last tab")           << 6 << left  << false << QStringList{"BeforeClick 6", "TabClick 6"} << 6;
-    QTest::newRow("cancelled in BeforeClick") << 3 << left << true << QStringList{"BeforeClick 3"} << 1;
-    QTest::newRow("right click")            << 2 << right << false << QStringList{"TabRightClick"} << 0;
+    QTest::newRow("a key in use")                  << "B" << false << ""  << true;
+    QTest::newRow("a key in use, by reference")    << "B" << true  << ""  << true;
+    QTest::newRow("the first tab's key")           << "A" << false << ""  << true;
+    QTest::newRow("the key of a tab removed")      << "B" << false << "B" << false;
+    QTest::newRow("a key in use after a removal")  << "C" << true  << "A" << true;
     // clang-format on
 }
 
-void TabStripContract::clickEvents() {
-    QFETCH(int, tab);
-    QFETCH(int, button);
-    QFETCH(bool, cancel);
-    QFETCH(QStringList, lines);
+void TabStripContract::keysRefusedWhenInUse() {
+    QFETCH(QString, key);
+    QFETCH(bool, byReference);
+    QFETCH(QString, removedFirst);
+    QFETCH(bool, refused);
+    HostedStrip s;
+    s.addLetterTabs();
+    if (!removedFirst.isEmpty())
+        s.strip().call(Id::RemoveTab, {rt::Variant::text(removedFirst)});
+    const QString before = s.keys();
+    rt::Variant caption = text("again");
+    rt::Variant newKey = rt::Variant::text(key);
+    const QString error = errorOf([&] {
+        if (byReference)
+            s.strip().call(Id::AddTab, {rt::Variant::byRef(caption), i4(0), rt::Variant::i2(-1),
+                                        rt::Variant::byRef(newKey)});
+        else
+            s.strip().call(Id::AddTab, {caption, i4(0), rt::Variant::i2(-1), newKey, i4(1)});
+    });
+    if (refused) {
+        QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("AddTab took the key \"") + key +
+                                              QStringLiteral("\" in use: ") + s.keys()));
+        QCOMPARE(s.keys(), before);
+    } else {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(s.keys(), before + QLatin1Char(' ') + key);
+    }
+}
+
+// Tabs a b c with the keys A B C; a tab added with the row's key, then named by it. Keys
+// are compared exactly: letter case and blanks count, so each of these is a key of its
+// own that names only its own tab.
+void TabStripContract::keysComparedExactly_data() {
+    QTest::addColumn<QString>("key");
+    // clang-format off
+    QTest::newRow("another case")        << "b";
+    QTest::newRow("mixed case")          << "c";
+    QTest::newRow("a trailing blank")    << "B ";
+    QTest::newRow("a leading blank")     << " A";
+    QTest::newRow("a letter with accent") << "\u00c9";
+    // clang-format on
+}
+
+void TabStripContract::keysComparedExactly() {
+    QFETCH(QString, key);
+    HostedStrip s;
+    s.addLetterTabs();
+    if (key == QStringLiteral("\u00c9"))
+        s.addTab(QStringLiteral("e"), 0, QStringLiteral("E"), 40);
+    const QString before = s.keys();
+    const QString error = errorOf([&] { s.addTab(QStringLiteral("new"), 1, key, 99); });
+    QVERIFY2(error.isEmpty(),
+             qPrintable(QStringLiteral("AddTab refused the key \"") + key +
+                        QStringLiteral("\" beside ") + before + QStringLiteral(": ") + error));
+    const int added = s.strip().get(Id::TabCount).toInt32();
+    QCOMPARE(s.strip().get(Id::TabKey, {i4(added)}).toText(), key);
+    // Named by its key, it is the new tab that goes before, and that goes.
+    s.strip().call(Id::AddTab, {text("x"), i4(0), rt::Variant::text(key), text("X")});
+    QCOMPARE(s.strip().get(Id::TabKey, {i4(added)}).toText(), QStringLiteral("X"));
+    s.strip().call(Id::RemoveTab, {rt::Variant::text(key)});
+    s.strip().call(Id::RemoveTab, {text("X")});
+    QCOMPARE(s.keys(), before);
+}
+
+// Tabs whose keys are digits, "3" "1" "2" in that order: a text of digits names the tab
+// at that position, never the tab with that key.
+void TabStripContract::digitsNamePositions_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keys"); // after the call
+    // clang-format off
+    QTest::newRow("insert before \"1\"") << "AddTab"    << "1" << "N 3 1 2";
+    QTest::newRow("insert before \"2\"") << "AddTab"    << "2" << "3 N 1 2";
+    QTest::newRow("insert before \"3\"") << "AddTab"    << "3" << "3 1 N 2";
+    QTest::newRow("remove \"1\"")        << "RemoveTab" << "1" << "1 2";
+    QTest::newRow("remove \"2\"")        << "RemoveTab" << "2" << "3 2";
+    QTest::newRow("remove \"3\"")        << "RemoveTab" << "3" << "3 1";
+    // clang-format on
+}
+
+void TabStripContract::digitsNamePositions() {
+    QFETCH(QString, call);
+    QFETCH(QString, name);
+    QFETCH(QString, keys);
+    HostedStrip s;
+    const QString refused = errorOf([&] {
+        for (const char* key : {"3", "1", "2"})
+            s.addTab(QStringLiteral("digits"), 0, QString::fromLatin1(key), 0);
+    });
+    if (!refused.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("the strip takes no key of digits: ") + refused));
+    if (call == QLatin1String("AddTab"))
+        s.strip().call(Id::AddTab, {text("new"), i4(0), rt::Variant::text(name), text("N")});
+    else
+        s.strip().call(Id::RemoveTab, {rt::Variant::text(name)});
+    QCOMPARE(s.keys(), keys);
+}
+
+// Item data is a whole 32-bit number: every value comes back as it went in.
+void TabStripContract::itemDataFullRange_data() {
+    QTest::addColumn<int>("itemData");
+    // clang-format off
+    QTest::newRow("the lowest")            << std::numeric_limits<int>::min();
+    QTest::newRow("the highest")           << std::numeric_limits<int>::max();
+    QTest::newRow("-1")                    << -1;
+    QTest::newRow("0")                     << 0;
+    QTest::newRow("past 16 bits signed")   << 32768;
+    QTest::newRow("past 16 bits unsigned") << 65536;
+    QTest::newRow("below 16 bits signed")  << -32769;
+    QTest::newRow("two thousand million")  << 2000000000;
+    // clang-format on
+}
+
+void TabStripContract::itemDataFullRange() {
+    QFETCH(int, itemData);
+    HostedStrip s;
+    s.addLetterTabs();
+    s.strip().call(Id::AddTab, {text("data"), i4(0), text("2"), text("D"), i4(itemData)});
+    QCOMPARE(s.strip().get(Id::TabItemData, {i4(2)}).toInt32(), itemData);
+    // The tabs around it keep theirs.
+    QCOMPARE(s.strip().get(Id::TabItemData, {i4(1)}).toInt32(), 10);
+    QCOMPARE(s.strip().get(Id::TabItemData, {i4(3)}).toInt32(), 20);
+}
+
+// Tabs A B C D with C selected by a click; the selection stays on C whatever is
+// inserted or removed around it.
+void TabStripContract::selectionFollowsItsTab_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("selected"); // C's position after the call
+    // clang-format off
+    QTest::newRow("insert before the first") << "AddTab"    << "1" << 4;
+    QTest::newRow("insert before C by key")  << "AddTab"    << "C" << 4;
+    QTest::newRow("insert before D")         << "AddTab"    << "D" << 3;
+    QTest::newRow("insert at the end")       << "AddTab"    << ""  << 3;
+    QTest::newRow("remove the first")        << "RemoveTab" << "A" << 2;
+    QTest::newRow("remove \"2\"")            << "RemoveTab" << "2" << 2;
+    QTest::newRow("remove the last")         << "RemoveTab" << "D" << 3;
+    // clang-format on
+}
+
+void TabStripContract::selectionFollowsItsTab() {
+    QFETCH(QString, call);
+    QFETCH(QString, name);
     QFETCH(int, selected);
     HostedStrip s;
-    s.addTesterTabs();
+    for (const char* key : {"A", "B", "C", "D"})
+        s.addTab(QString::fromLatin1(key).toLower(), 0, QString::fromLatin1(key), 0);
     const TabMap map = s.scan();
-    const auto point = map.pointOf(tab);
-    QVERIFY2(point, qPrintable(QStringLiteral("no click reaches tab ") + QString::number(tab)));
-    QCOMPARE(s.selected(), 1);
-    s.events.cancelBeforeClick = cancel;
-    s.click(*point, Qt::MouseButton(button));
-    QCOMPARE(s.events.lines(), lines);
-    const QStringList captions = {"Editor",  "Editor Format", "General",
-                                  "Docking", "Environment",   "Advanced"};
-    for (const RaisedEvent& event : s.events.events) {
-        QVERIFY2(event.readError.isEmpty(),
-                 qPrintable(event.line + QStringLiteral(": ") + event.readError));
-        if (event.line.startsWith(QLatin1String("TabRightClick"))) {
-            QCOMPARE(event.argumentTypes, QString());
-            continue;
-        }
-        QCOMPARE(event.caption, captions[tab - 1]);
-        if (event.line.startsWith(QLatin1String("BeforeClick"))) {
-            QCOMPARE(event.argumentTypes, QStringLiteral("VT_I4 VT_BYREF|VT_BOOL"));
-            QCOMPARE(event.selected, 1); // before the click takes effect
-        } else {
-            QCOMPARE(event.argumentTypes, QStringLiteral("VT_I4"));
-            QCOMPARE(event.selected, tab); // the state is whole when TabClick comes
-        }
-    }
-    if (selected != 0)
-        QCOMPARE(s.selected(), selected);
-}
-
-// Handlers that call back into the strip while it raises its events.
-void TabStripContract::handlersCallBack_data() {
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("keys");     // after the click
-    QTest::addColumn<QString>("selected"); // the key of the selected tab after it, or ""
-    // clang-format off
-    QTest::newRow("BeforeClick adds a tab in front")  << "before: add first"   << "NEW EDITOR FORMAT GENERAL" << "GENERAL";
-    QTest::newRow("TabClick removes the clicked tab") << "click: remove lTab"  << "EDITOR FORMAT"             << "";
-    QTest::newRow("BeforeClick removes the clicked")  << "before: remove lTab" << "EDITOR FORMAT"             << "";
-    QTest::newRow("TabClick clears the strip")        << "click: clear"        << ""                          << "";
-    // clang-format on
-}
-
-void TabStripContract::handlersCallBack() {
-    QFETCH(QString, action);
-    QFETCH(QString, keys);
-    QFETCH(QString, selected);
-    HostedStrip s;
-    s.addTesterTabs(3);
-    const auto point = s.scan().pointOf(3);
-    QVERIFY(point);
-    const QString when = action.section(QStringLiteral(": "), 0, 0);
-    const QString what = action.section(QStringLiteral(": "), 1);
-    bool done = false;
-    s.events.during = [&](const RaisedEvent& event) {
-        if (done ||
-            !event.line.startsWith(when == QLatin1String("before") ? "BeforeClick" : "TabClick"))
-            return;
-        done = true;
-        if (what == QLatin1String("add first"))
-            s.strip().call(Id::AddTab, {text("New"), i4(0), text("1"), text("NEW")});
-        else if (what == QLatin1String("remove lTab"))
-            s.strip().call(Id::RemoveTab, {rt::Variant::text(QString::number(event.lTab))});
-        else
-            s.strip().call(Id::ClearTabs);
-    };
-    s.click(*point);
-    s.events.during = nullptr;
-    QVERIFY(done);
-    QCOMPARE(s.keys(), keys);
-    // Every lTab named a tab that the reads inside the handler accepted.
-    for (const RaisedEvent& event : s.events.events)
-        QVERIFY2(event.readError.isEmpty(),
-                 qPrintable(event.line + QStringLiteral(": ") + event.readError));
-    if (!selected.isEmpty())
-        QCOMPARE(s.strip().get(Id::TabKey, {s.strip().get(Id::SelectedTab)}).toText(), selected);
-    const QString error =
-        errorOf([&] { s.strip().get(Id::TabKey, {s.strip().get(Id::SelectedTab)}); });
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-}
-
-void TabStripContract::callsRaiseNoClickEvents() {
-    HostedStrip s;
-    s.addTabs(4);
-    s.strip().call(Id::RemoveTab, {text("1")});
-    s.strip().call(Id::AddTab, {text("x"), i4(1), text("2"), text("X")});
-    s.applyStyle(true, true, true, true, false, 3);
-    s.strip().get(Id::ClientLeft);
-    s.strip().call(Id::ClearTabs);
-    QCOMPARE(s.events.lines(), QStringList());
-}
-
-// The client rectangle after each change, against the tabs that clicks find and the
-// place Qt gave the strip's widget.
-void TabStripContract::clientRect_data() {
-    QTest::addColumn<int>("align");
-    QTest::addColumn<int>("tabs");
-    QTest::addColumn<QRect>("place"); // the container's Move, in host pixels
-    QTest::addColumn<bool>("hidden"); // moved and read while the host is hidden
-    // clang-format off
-    QTest::newRow("top, three tabs")          << 0 << 3 << QRect(20, 30, 300, 200) << false;
-    QTest::newRow("left, three tabs")         << 1 << 3 << QRect(20, 30, 300, 200) << false;
-    QTest::newRow("bottom, three tabs")       << 2 << 3 << QRect(0, 0, 440, 320)   << false;
-    QTest::newRow("right, three tabs")        << 3 << 3 << QRect(8, 8, 409, 221)   << false;
-    QTest::newRow("top, the tester's six")    << 0 << 6 << QRect(8, 8, 424, 304)   << false;
-    QTest::newRow("top, no tabs")             << 0 << 0 << QRect(8, 8, 409, 221)   << false;
-    QTest::newRow("left, no tabs")            << 1 << 0 << QRect(8, 8, 409, 221)   << false;
-    QTest::newRow("top, moved while hidden")  << 0 << 3 << QRect(30, 20, 250, 150) << true;
-    QTest::newRow("right, moved while hidden") << 3 << 3 << QRect(30, 20, 250, 150) << true;
-    QTest::newRow("top, smaller than its tabs") << 0 << 6 << QRect(8, 8, 150, 100) << false;
-    // clang-format on
-}
-
-void TabStripContract::clientRect() {
-    QFETCH(int, align);
-    QFETCH(int, tabs);
-    QFETCH(QRect, place);
-    QFETCH(bool, hidden);
-    HostedStrip s;
-    s.addTabs(tabs);
-    QString mismatch = clientMismatch(s, QStringLiteral("created"));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    s.applyStyle(false, false, false, false, true, align);
-    mismatch = clientMismatch(s, QStringLiteral("after Rebuild"));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    if (hidden)
-        s.host.hide();
-    s.move(place);
-    const QRect readHidden = s.clientTwips();
-    if (hidden) {
-        s.host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s.host));
-        QCOMPARE(s.clientTwips(), readHidden);
-    }
-    mismatch = clientMismatch(s, QStringLiteral("after Move"));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    const rt::Variant first = tabs > 0 ? text("1") : rt::Variant::i2(-1);
-    s.strip().call(Id::AddTab, {text("A longer caption"), i4(2), first, text("LONG")});
-    mismatch = clientMismatch(s, QStringLiteral("after AddTab"));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    s.strip().call(Id::RemoveTab, {text("LONG")});
-    mismatch = clientMismatch(s, QStringLiteral("after RemoveTab"));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    s.strip().call(Id::ClearTabs);
-    mismatch = clientMismatch(s, QStringLiteral("after ClearTabs"));
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-}
-
-// A written style, with thirty tabs so that one row cannot hold them.
-void TabStripContract::styleReadBack_data() {
-    QTest::addColumn<bool>("multiLine");
-    QTest::addColumn<bool>("buttons");
-    QTest::addColumn<bool>("flatButtons");
-    QTest::addColumn<bool>("flatSeparators");
-    QTest::addColumn<bool>("hotTrack");
-    QTest::addColumn<int>("align");
-    // clang-format off
-    //                                               multi  buttons flatB  flatS  hot    align
-    QTest::newRow("all off, top")                 << false << false << false << false << false << 0;
-    QTest::newRow("multi-line, top")              << true  << false << false << false << true  << 0;
-    QTest::newRow("multi-line, left")             << true  << false << false << false << false << 1;
-    QTest::newRow("hot track, bottom")            << false << false << false << false << true  << 2;
-    QTest::newRow("right")                        << false << false << false << false << false << 3;
-    QTest::newRow("buttons")                      << false << true  << false << false << true  << 0;
-    QTest::newRow("flat buttons")                 << false << true  << true  << false << false << 0;
-    QTest::newRow("flat buttons and separators")  << false << true  << true  << true  << true  << 2;
-    QTest::newRow("everything, right")            << true  << true  << true  << true  << true  << 3;
-    // clang-format on
-}
-
-void TabStripContract::styleReadBack() {
-    QFETCH(bool, multiLine);
-    QFETCH(bool, buttons);
-    QFETCH(bool, flatButtons);
-    QFETCH(bool, flatSeparators);
-    QFETCH(bool, hotTrack);
-    QFETCH(int, align);
-    HostedStrip s;
-    s.addTabs(30);
-    const QString keys = s.keys();
-    const struct {
-        rt::DispId id;
-        bool written;
-        const char* name;
-    } flags[] = {{Id::MultiLine, multiLine, "MultiLine"},
-                 {Id::Buttons, buttons, "Buttons"},
-                 {Id::FlatButtons, flatButtons, "FlatButtons"},
-                 {Id::FlatSeparators, flatSeparators, "FlatSeparators"},
-                 {Id::HotTrack, hotTrack, "HotTrack"}};
-    for (const auto& flag : flags)
-        s.strip().put(flag.id, rt::Variant::boolean(flag.written));
-    s.strip().put(Id::Align, i4(align));
-    for (const auto& flag : flags)
-        QVERIFY2(s.strip().get(flag.id).toBool() == flag.written,
-                 qPrintable(QLatin1String(flag.name) + QStringLiteral(" before Rebuild")));
-    QCOMPARE(s.strip().get(Id::Align).toInt32(), align);
-
-    s.strip().call(Id::Rebuild);
-    // What the strip could not apply reads back as off.
-    for (const auto& flag : flags) {
-        const bool now = s.strip().get(flag.id).toBool();
-        QVERIFY2(now == flag.written || !now,
-                 qPrintable(QLatin1String(flag.name) + QStringLiteral(" reads on after Rebuild")));
-    }
-    const int shownAlign = s.strip().get(Id::Align).toInt32();
-    QVERIFY2(shownAlign == align || shownAlign == 0, qPrintable(QString::number(shownAlign)));
-    QCOMPARE(s.keys(), keys);
-    QCOMPARE(s.strip().get(Id::TabIcon, {i4(7)}).toInt32(), 1);
-
-    // What reads back is what shows.
-    const TabMap map = s.scan();
-    QVERIFY2(map.side() == shownAlign,
-             qPrintable(QStringLiteral("Align reads ") + QString::number(shownAlign) +
-                        QStringLiteral(", the tabs stand on edge ") +
-                        QString::number(map.side().value_or(-1))));
-    const bool multiLineNow = s.strip().get(Id::MultiLine).toBool();
-    const int rows = map.rowsAcross(isVertical(shownAlign));
-    QVERIFY2(multiLineNow == (rows > 1),
-             qPrintable(QStringLiteral("MultiLine reads ") +
-                        QLatin1String(multiLineNow ? "on" : "off") +
-                        QStringLiteral(", the tabs stand in ") + QString::number(rows) +
-                        QStringLiteral(" rows")));
-    const bool hotTrackNow = s.strip().get(Id::HotTrack).toBool();
-    std::optional<QPoint> other;
-    for (int tab : map.tabs())
-        if (tab != s.selected() && !other)
-            other = map.pointOf(tab);
-    QVERIFY2(other, "no click reaches a tab that is not selected");
-    QVERIFY2(hoverShows(s, *other) == hotTrackNow,
-             qPrintable(QStringLiteral("HotTrack reads ") +
-                        QLatin1String(hotTrackNow ? "on" : "off") +
-                        QStringLiteral(", the hovered tab looks ") +
-                        QLatin1String(hotTrackNow ? "the same" : "different")));
-}
-
-// Tabs show the pictures of the attached list, before and after Rebuild: the strip
-// looks other than the same strip without a list.
-void TabStripContract::imageListAttached() {
-    HostedStrip pictured;
-    pictured.attachImageList();
-    HostedStrip plain;
-    for (HostedStrip* s : {&pictured, &plain})
-        s->addTesterTabs();
-    QVERIFY2(pictured.widget()->grab().toImage() != plain.widget()->grab().toImage(),
-             "the tabs show no pictures");
-    for (HostedStrip* s : {&pictured, &plain})
-        s->applyStyle(false, false, false, false, true, 2);
-    QVERIFY2(pictured.widget()->grab().toImage() != plain.widget()->grab().toImage(),
-             "Rebuild lost the pictures");
-    QCOMPARE(pictured.keys(), QStringLiteral("EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED"));
-    for (int i = 1; i <= 6; ++i)
-        QCOMPARE(pictured.strip().get(Id::TabIcon, {i4(i)}).toInt32(), i - 1);
-}
-
-// The tester may pass -1 or ImageCount as the image index; it relies on nothing but
-// the call's ending, with the tab or with a description.
-void TabStripContract::imageIndexEdges_data() {
-    QTest::addColumn<int>("image");
-    QTest::newRow("-1") << -1;
-    QTest::newRow("ImageCount") << 6;
-}
-
-void TabStripContract::imageIndexEdges() {
-    QFETCH(int, image);
-    HostedStrip s;
-    s.attachImageList();
-    s.addTesterTabs();
-    rt::Variant caption = text("Edge");
-    rt::Variant key = text("EDGE");
-    const QString error = errorOf([&] {
-        s.strip().call(Id::AddTab, {rt::Variant::byRef(caption), i4(image), rt::Variant::i2(-1),
-                                    rt::Variant::byRef(key)});
-    });
-    const QString keys = s.keys();
-    QVERIFY2(error.isEmpty() ? keys.endsWith(QLatin1String(" EDGE"))
-                             : !keys.contains(QLatin1String("EDGE")),
-             qPrintable(keys + QStringLiteral(" / ") + error));
-    // Painting a tab whose index has no picture must not fail either.
-    QVERIFY(!s.widget()->grab().isNull());
+    const auto third = map.pointOf(3);
+    QVERIFY2(third, qPrintable(map.missingTabReason(3)));
+    s.click(*third);
+    QCOMPARE(s.selected(), 3);
+    if (call == QLatin1String("AddTab"))
+        s.strip().call(Id::AddTab,
+                       {text("new"), i4(0),
+                        name.isEmpty() ? rt::Variant::i2(-1) : rt::Variant::text(name), text("N")});
+    else
+        s.strip().call(Id::RemoveTab, {rt::Variant::text(name)});
+    const int now = s.selected();
+    QVERIFY2(
+        now == selected && s.strip().get(Id::TabKey, {i4(now)}).toText() == QLatin1String("C"),
+        qPrintable(QStringLiteral("after %1 \"%2\" the selected tab is %3 of %4, key \"%5\"; C "
+                                  "is tab %6")
+                       .arg(call, name)
+                       .arg(now)
+                       .arg(s.keys(), s.strip().get(Id::TabKey, {i4(now)}).toText())
+                       .arg(selected)));
 }
 
 } // namespace conformance

@@ -1,0 +1,170 @@
+#include "contract_values.h"
+#include "hosted_component.h"
+#include "tab_strip_contract.h"
+
+#include "components/tab_strip.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPushButton>
+#include <QtTest>
+
+#include <deque>
+
+namespace conformance {
+
+namespace Id = components::TabStripId;
+
+namespace {
+
+// The page tab list under the strip's widget, as assistive technology finds it.
+QAccessibleInterface* pageTabList(QWidget* strip) {
+    std::deque<std::pair<QAccessibleInterface*, int>> open{
+        {QAccessible::queryAccessibleInterface(strip), 0}};
+    while (!open.empty()) {
+        auto [node, depth] = open.front();
+        open.pop_front();
+        if (!node)
+            continue;
+        if (node->role() == QAccessible::PageTabList)
+            return node;
+        if (depth < 4)
+            for (int i = 0; i < node->childCount(); ++i)
+                open.emplace_back(node->child(i), depth + 1);
+    }
+    return nullptr;
+}
+
+std::vector<QAccessibleInterface*> pageTabs(QAccessibleInterface* list) {
+    std::vector<QAccessibleInterface*> tabs;
+    for (int i = 0; list && i < list->childCount(); ++i)
+        if (QAccessibleInterface* child = list->child(i);
+            child && child->role() == QAccessible::PageTab)
+            tabs.push_back(child);
+    return tabs;
+}
+
+// The 1-based tabs that hold a state, as "1 3", for a message that shows them all.
+QString tabsWhere(const std::vector<QAccessibleInterface*>& tabs,
+                  bool (*holds)(const QAccessible::State&)) {
+    QStringList where;
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        if (holds(tabs[i]->state()))
+            where << QString::number(i + 1);
+    return where.join(QLatin1Char(' '));
+}
+
+bool isSelected(const QAccessible::State& state) {
+    return state.selected;
+}
+
+bool isFocused(const QAccessible::State& state) {
+    return state.focused;
+}
+
+bool isShowing(const QAccessible::State& state) {
+    return !state.invisible && !state.offscreen;
+}
+
+} // namespace
+
+// One page tab list with one page tab per tab, in order, each named by its caption.
+void TabStripContract::accessibleTabList() {
+    HostedStrip s;
+    s.addTesterTabs();
+    QAccessibleInterface* list = pageTabList(s.widget());
+    QVERIFY2(list, "the strip offers no page tab list");
+    QStringList names;
+    for (QAccessibleInterface* tab : pageTabs(list))
+        names << tab->text(QAccessible::Name);
+    QStringList captions;
+    for (const char* caption : TesterCaptions)
+        captions << QString::fromLatin1(caption);
+    QCOMPARE(names, captions);
+    s.strip().call(Id::RemoveTab, {text("2")});
+    captions.removeAt(1);
+    names.clear();
+    for (QAccessibleInterface* tab : pageTabs(pageTabList(s.widget())))
+        names << tab->text(QAccessible::Name);
+    QTABBAR_STRIP_KNOWN_FAULT("", "a removed tab stays in the page tab list");
+    QCOMPARE(names, captions);
+}
+
+// The selected tab, and it alone, is selected, wherever the selection goes.
+void TabStripContract::accessibleSelectedState() {
+    HostedStrip s;
+    s.addTesterTabs();
+    QTABBAR_STRIP_KNOWN_FAULT("", "no page tab is selected");
+    QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isSelected), QStringLiteral("1"));
+    const TabMap map = s.scan();
+    const auto point = map.pointOf(4);
+    QVERIFY2(point, qPrintable(map.missingTabReason(4)));
+    s.click(*point);
+    QCOMPARE(s.selected(), 4);
+    QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isSelected), QStringLiteral("4"));
+    s.strip().call(Id::AddTab, {text("first"), i4(0), text("1"), text("FIRST")});
+    QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isSelected),
+             QString::number(s.selected()));
+}
+
+// A tab is focused only while the strip holds the focus: then the selected one.
+void TabStripContract::accessibleFocusedState() {
+    HostedStrip s;
+    s.addTesterTabs();
+    QVERIFY(s.activate());
+    QPushButton elsewhere(QStringLiteral("elsewhere"), &s.host);
+    elsewhere.setGeometry(0, s.host.height() - 24, 80, 24);
+    elsewhere.show();
+    elsewhere.setFocus(Qt::OtherFocusReason);
+    QTABBAR_STRIP_KNOWN_FAULT("", "the current tab is focused with the focus elsewhere");
+    QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isFocused), QString());
+    s.widget()->setFocus(Qt::TabFocusReason);
+    QVERIFY2(s.hasFocus(), "the strip does not take the focus");
+    QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isFocused), QStringLiteral("1"));
+    elsewhere.setFocus(Qt::OtherFocusReason);
+    QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isFocused), QString());
+}
+
+// A row of thirty tabs shows some: those that clicks reach are showing, and those far
+// from any of them are not.
+void TabStripContract::accessibleShowingState() {
+    HostedStrip s;
+    s.addTabs(30);
+    const TabMap map = s.scan();
+    const std::set<int> reached = map.tabs();
+    QVERIFY2(
+        !reached.empty() && reached.size() < 30,
+        qPrintable(QStringLiteral("clicks reach %1 of 30 tabs in one row").arg(reached.size())));
+    const auto tabs = pageTabs(pageTabList(s.widget()));
+    QCOMPARE(int(tabs.size()), 30);
+    QStringList wrong;
+    for (int tab = 1; tab <= 30; ++tab) {
+        const bool showing = isShowing(tabs[std::size_t(tab - 1)]->state());
+        const bool inView = reached.count(tab) > 0;
+        const bool farOut = !inView && !reached.count(tab - 1) && !reached.count(tab + 1);
+        if ((inView && !showing) || (farOut && showing))
+            wrong << QStringLiteral("tab %1 %2")
+                         .arg(tab)
+                         .arg(QLatin1String(showing ? "showing, out of view"
+                                                    : "not showing, in view"));
+    }
+    QTABBAR_STRIP_KNOWN_FAULT("", "tabs beyond the bar's end are showing");
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+// The press action of a page tab selects it.
+void TabStripContract::accessiblePressAction() {
+    HostedStrip s;
+    s.addTesterTabs();
+    const auto tabs = pageTabs(pageTabList(s.widget()));
+    QCOMPARE(int(tabs.size()), 6);
+    QAccessibleActionInterface* actions = tabs[2]->actionInterface();
+    QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+             "the third page tab has no press action");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(s.selected(), 3);
+    QTABBAR_STRIP_KNOWN_FAULT("", "no page tab is selected");
+    QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isSelected), QStringLiteral("3"));
+}
+
+} // namespace conformance

@@ -1,0 +1,530 @@
+#include "contract_values.h"
+#include "hosted_component.h"
+#include "tab_strip_contract.h"
+
+#include "components/image_list.h"
+#include "components/tab_strip.h"
+#include "hosting/font_object.h"
+#include "tests/support/error_of.h"
+#include "window/frm_tab_test_description.h"
+
+#include <QSet>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+
+namespace conformance {
+
+namespace Id = components::TabStripId;
+using testing::errorOf;
+
+namespace {
+
+// How far the client area may stay from an edge of the strip, or from the tabs on
+// their edge: room for a page frame or a gap, not for a row of tabs.
+constexpr int FrameSlack = 8;
+
+QString colourText(QRgb colour) {
+    return QStringLiteral("#%1").arg(colour & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
+// One line of pixels parallel to a side of the client area, `depth` pixels outside it.
+QRect lineOutside(const QRect& client, int side, int depth) {
+    switch (side) {
+    case 0:
+        return QRect(client.left(), client.top() - depth, client.width(), 1);
+    case 1:
+        return QRect(client.left() - depth, client.top(), 1, client.height());
+    case 2:
+        return QRect(client.left(), client.bottom() + depth, client.width(), 1);
+    default:
+        return QRect(client.right() + depth, client.top(), 1, client.height());
+    }
+}
+
+// The client rectangle against the pixels of the strip: the inside of the page it
+// draws, exactly. Nothing is drawn inside it. On the sides away from the tabs the page
+// runs to the strip's edge, and its frame (which a style may draw asymmetrically, in
+// lines of the client's own colour too) is as deep on every side: the client area
+// sits as far from the strip's edge on each. On the tabs' side the frame's colour
+// comes at that same depth. A strip that draws no page (buttons) has its client area
+// reach the strip's edges, and may leave a gap before its tabs. The empty text when
+// that holds.
+QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool hasTabs) {
+    if (client.isEmpty() || !image.rect().contains(client))
+        return {};
+    const QRgb inside = image.pixel(client.center());
+    for (int y = client.top(); y <= client.bottom(); ++y)
+        for (int x = client.left(); x <= client.right(); ++x)
+            if (image.pixel(x, y) != inside)
+                return QStringLiteral("the strip draws at %1, %2 inside the client area (%3 in "
+                                      "an area of %4)")
+                    .arg(x)
+                    .arg(y)
+                    .arg(colourText(image.pixel(x, y)), colourText(inside));
+    const char* names[4] = {"top", "left", "bottom", "right"};
+    int depths[4] = {client.top(), client.left(), image.height() - 1 - client.bottom(),
+                     image.width() - 1 - client.right()};
+    QSet<QRgb> frame;
+    for (int side = 0; side < 4; ++side) {
+        if (side == tabSide)
+            continue;
+        for (int depth = 1; depth <= depths[side]; ++depth) {
+            const QRect line = lineOutside(client, side, depth);
+            const QRgb colour = image.pixel(line.center());
+            if (colour != inside)
+                frame.insert(colour);
+        }
+    }
+    std::optional<int> depth;
+    for (int side = 0; side < 4; ++side) {
+        if (side == tabSide)
+            continue;
+        if (frame.isEmpty() && depths[side] > 0)
+            return QStringLiteral("the client area stops %1 pixels short of the strip's %2 "
+                                  "edge, with no page drawn between")
+                .arg(depths[side])
+                .arg(QLatin1String(names[side]));
+        if (!depth)
+            depth = depths[side];
+        else if (depths[side] != *depth)
+            return QStringLiteral("the client area lies %1 pixels inside the page's %2 edge and "
+                                  "%3 inside its %4 edge")
+                .arg(*depth)
+                .arg(QLatin1String(names[(tabSide + 1) % 4]))
+                .arg(depths[side])
+                .arg(QLatin1String(names[side]));
+    }
+    if (!hasTabs)
+        return {};
+    // Along the tabs' side, how far out the first pixel of another colour lies at each
+    // place. Tabs, the selected one joining the page, and scroll arrows stand here and
+    // there along it, and a tab bar may paint over the frame; at a fifth of the places at
+    // least, something is drawn exactly at the frame's depth.
+    std::map<int, int> firstDrawn; // depth, places
+    int places = 0, framedPlaces = 0;
+    const QRect across = lineOutside(client, tabSide, 1);
+    const QPoint outward = tabSide == 0   ? QPoint(0, -1)
+                           : tabSide == 1 ? QPoint(-1, 0)
+                           : tabSide == 2 ? QPoint(0, 1)
+                                          : QPoint(1, 0);
+    for (int y = across.top(); y <= across.bottom(); ++y)
+        for (int x = across.left(); x <= across.right(); ++x) {
+            QPoint at(x, y);
+            int d = 1;
+            while (image.rect().contains(at) && image.pixel(at) == inside) {
+                at += outward;
+                ++d;
+            }
+            ++places;
+            if (!image.rect().contains(at))
+                continue;
+            ++firstDrawn[d];
+            if (depth && d == *depth)
+                ++framedPlaces;
+        }
+    int reached = 0, most = 0;
+    for (const auto& [d, count] : firstDrawn)
+        if (count > most) {
+            reached = d;
+            most = count;
+        }
+    if (frame.isEmpty()) {
+        int gap = 0;
+        while (gap < depths[tabSide]) {
+            const QRect line = lineOutside(client, tabSide, gap + 1);
+            bool plain = true;
+            for (int y = line.top(); y <= line.bottom() && plain; ++y)
+                for (int x = line.left(); x <= line.right() && plain; ++x)
+                    plain = image.pixel(x, y) == inside;
+            if (!plain)
+                break;
+            ++gap;
+        }
+        if (gap > FrameSlack)
+            return QStringLiteral("the client area stops %1 pixels short of the tabs on the %2")
+                .arg(gap)
+                .arg(QLatin1String(names[tabSide]));
+        return {};
+    }
+    if (framedPlaces * 5 < places)
+        return QStringLiteral("on the %1, the tabs' side, the frame is %2 pixels out from the "
+                              "client area, as on the other sides, at only %3 of %4 places; "
+                              "most places meet a colour %5 pixels out")
+            .arg(QLatin1String(names[tabSide]))
+            .arg(*depth)
+            .arg(framedPlaces)
+            .arg(places)
+            .arg(reached);
+    return {};
+}
+
+// The client rectangle read from the strip, in the strip's own pixels, against where
+// the tabs are as clicks find them and where Qt placed the strip's widget. The empty
+// text when they agree; otherwise both sides.
+QString clientMismatch(HostedStrip& s, const QString& step) {
+    // Read first, before anything else can lay the strip out.
+    const QRect twips = s.clientTwips();
+    const int align = s.strip().get(Id::Align).toInt32();
+    const bool hasTabs = s.strip().get(Id::TabCount).toInt32() > 0;
+    const QRect place = s.placeInHost();
+    const auto pixels = [](int twip) { return int(std::lround(twip / double(TwipsPerPixel))); };
+    const QRect client(pixels(twips.left()) - place.x(), pixels(twips.top()) - place.y(),
+                       pixels(twips.width()), pixels(twips.height()));
+    const QString prefix = step + QStringLiteral(": client ") + rectText(client) +
+                           QStringLiteral(" in a strip of ") + QString::number(place.width()) +
+                           QStringLiteral(" x ") + QString::number(place.height()) +
+                           QStringLiteral(" at ") + QString::number(place.x()) +
+                           QStringLiteral(", ") + QString::number(place.y()) + QStringLiteral(": ");
+    const TabMap map = s.scan();
+    const QRect strip(QPoint(0, 0), place.size());
+    if (hasTabs && map.side() && *map.side() != align)
+        return prefix + QStringLiteral("Align reads %1, the tabs stand on edge %2")
+                            .arg(align)
+                            .arg(*map.side());
+    if (!strip.adjusted(-1, -1, 1, 1).contains(client))
+        return prefix + QStringLiteral("lies outside the strip");
+    if (const auto hit = map.hitInside(client.adjusted(1, 1, -1, -1)))
+        return prefix + QStringLiteral("a click at %1, %2 inside it reaches a tab")
+                            .arg(hit->x())
+                            .arg(hit->y());
+    if (hasTabs && map.tabs().empty())
+        return prefix + map.missingTabReason(1);
+    const QRect tabs = map.tabBounds();
+    // From each edge of the strip to the client area; on the tabs' edge, from the tabs.
+    int gaps[4] = {client.top(), client.left(), strip.bottom() - client.bottom(),
+                   strip.right() - client.right()};
+    if (hasTabs) {
+        switch (align) {
+        case 0:
+            gaps[0] = client.top() - tabs.bottom() - 1;
+            break;
+        case 1:
+            gaps[1] = client.left() - tabs.right() - 1;
+            break;
+        case 2:
+            gaps[2] = tabs.top() - client.bottom() - 1;
+            break;
+        default:
+            gaps[3] = tabs.left() - client.right() - 1;
+            break;
+        }
+    }
+    const char* edges[4] = {"top", "left", "bottom", "right"};
+    for (int edge = 0; edge < 4; ++edge) {
+        if (!hasTabs && edge == align)
+            continue; // an empty strip may keep the room of a row
+        // The scan finds the tabs to within its step.
+        if (gaps[edge] > FrameSlack + map.step() || gaps[edge] < -map.step())
+            return prefix +
+                   QStringLiteral("%1 pixels between it and the %2 %3 (tabs at %4)")
+                       .arg(gaps[edge])
+                       .arg(QLatin1String(edge == align && hasTabs ? "tabs on the" : "strip's"))
+                       .arg(QLatin1String(edges[edge]))
+                       .arg(rectText(tabs));
+    }
+    const QImage picture = s.picture();
+    if (qEnvironmentVariableIsSet("CONFORMANCE_DUMP"))
+        picture.save(qEnvironmentVariable("CONFORMANCE_DUMP"));
+    const QString drawn = drawnInside(picture, client, align, hasTabs);
+    return drawn.isEmpty() ? QString() : prefix + drawn;
+}
+
+// Whether a hovered tab looks other than when the mouse is away.
+bool hoverShows(HostedStrip& s, QPoint over) {
+    const QPoint away(s.host.width() - 2, s.host.height() - 2);
+    QTest::mouseMove(&s.host, away);
+    QCoreApplication::processEvents();
+    const QImage without = s.widget()->grab().toImage();
+    QTest::mouseMove(&s.host, s.widget()->mapTo(&s.host, over));
+    QCoreApplication::processEvents();
+    const QImage with = s.widget()->grab().toImage();
+    QTest::mouseMove(&s.host, away);
+    QCoreApplication::processEvents();
+    return with != without;
+}
+
+} // namespace
+
+// The client rectangle after each change, against the tabs that clicks find and the
+// place Qt gave the strip's widget.
+void TabStripContract::clientRect_data() {
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QRect>("place"); // the container's Move, in host pixels
+    QTest::addColumn<bool>("hidden"); // moved and read while the host is hidden
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<bool>("buttons");
+    // clang-format off
+    QTest::newRow("top, three tabs")            << 0 << 3  << QRect(20, 30, 300, 200) << false << false << false;
+    QTest::newRow("left, three tabs")           << 1 << 3  << QRect(20, 30, 300, 200) << false << false << false;
+    QTest::newRow("bottom, three tabs")         << 2 << 3  << QRect(0, 0, 440, 320)   << false << false << false;
+    QTest::newRow("right, three tabs")          << 3 << 3  << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("top, the tester's six")      << 0 << 6  << QRect(8, 8, 424, 304)   << false << false << false;
+    QTest::newRow("top, no tabs")               << 0 << 0  << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("left, no tabs")              << 1 << 0  << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("top, moved while hidden")    << 0 << 3  << QRect(30, 20, 250, 150) << true  << false << false;
+    QTest::newRow("right, moved while hidden")  << 3 << 3  << QRect(30, 20, 250, 150) << true  << false << false;
+    QTest::newRow("top, smaller than its tabs") << 0 << 6  << QRect(8, 8, 150, 100)   << false << false << false;
+    QTest::newRow("top, a row that scrolls")    << 0 << 30 << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("top, multi-line, one row")   << 0 << 3  << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("top, multi-line, two rows")  << 0 << 10 << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("top, multi-line, four rows") << 0 << 24 << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("left, multi-line, rows")     << 1 << 12 << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("bottom, multi-line, rows")   << 2 << 16 << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("top, buttons")               << 0 << 6  << QRect(8, 8, 409, 221)   << false << false << true;
+    QTest::newRow("top, buttons, three rows")   << 0 << 18 << QRect(8, 8, 409, 221)   << false << true  << true;
+    QTest::newRow("right, buttons, rows")       << 3 << 14 << QRect(8, 8, 409, 221)   << false << true  << true;
+    // clang-format on
+}
+
+void TabStripContract::clientRect() {
+    QFETCH(int, align);
+    QFETCH(int, tabs);
+    QFETCH(QRect, place);
+    QFETCH(bool, hidden);
+    QFETCH(bool, multiLine);
+    QFETCH(bool, buttons);
+    HostedStrip s;
+    s.addTabs(tabs);
+    QString mismatch = clientMismatch(s, QStringLiteral("created"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    s.applyStyle(multiLine, buttons, false, false, true, align);
+    mismatch = clientMismatch(s, QStringLiteral("after Rebuild"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    if (hidden)
+        s.host.hide();
+    s.move(place);
+    const QRect readHidden = s.clientTwips();
+    if (hidden) {
+        s.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.host));
+        QCOMPARE(s.clientTwips(), readHidden);
+    }
+    mismatch = clientMismatch(s, QStringLiteral("after Move"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const rt::Variant first = tabs > 0 ? text("1") : rt::Variant::i2(-1);
+    s.strip().call(Id::AddTab, {text("A longer caption"), i4(2), first, text("LONG")});
+    mismatch = clientMismatch(s, QStringLiteral("after AddTab"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    s.strip().call(Id::RemoveTab, {text("LONG")});
+    mismatch = clientMismatch(s, QStringLiteral("after RemoveTab"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    s.strip().call(Id::ClearTabs);
+    mismatch = clientMismatch(s, QStringLiteral("after ClearTabs"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// A written style, with thirty tabs so that one row cannot hold them.
+void TabStripContract::styleReadBack_data() {
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<bool>("buttons");
+    QTest::addColumn<bool>("flatButtons");
+    QTest::addColumn<bool>("flatSeparators");
+    QTest::addColumn<bool>("hotTrack");
+    QTest::addColumn<int>("align");
+    // clang-format off
+    //                                               multi  buttons flatB  flatS  hot    align
+    QTest::newRow("all off, top")                 << false << false << false << false << false << 0;
+    QTest::newRow("multi-line, top")              << true  << false << false << false << true  << 0;
+    QTest::newRow("multi-line, left")             << true  << false << false << false << false << 1;
+    QTest::newRow("hot track, bottom")            << false << false << false << false << true  << 2;
+    QTest::newRow("right")                        << false << false << false << false << false << 3;
+    QTest::newRow("buttons")                      << false << true  << false << false << true  << 0;
+    QTest::newRow("flat buttons")                 << false << true  << true  << false << false << 0;
+    QTest::newRow("flat buttons and separators")  << false << true  << true  << true  << true  << 2;
+    QTest::newRow("everything, right")            << true  << true  << true  << true  << true  << 3;
+    // clang-format on
+}
+
+void TabStripContract::styleReadBack() {
+    QFETCH(bool, multiLine);
+    QFETCH(bool, buttons);
+    QFETCH(bool, flatButtons);
+    QFETCH(bool, flatSeparators);
+    QFETCH(bool, hotTrack);
+    QFETCH(int, align);
+    HostedStrip s;
+    s.addTabs(30);
+    const QString keys = s.keys();
+    const struct {
+        rt::DispId id;
+        bool written;
+        const char* name;
+    } flags[] = {{Id::MultiLine, multiLine, "MultiLine"},
+                 {Id::Buttons, buttons, "Buttons"},
+                 {Id::FlatButtons, flatButtons, "FlatButtons"},
+                 {Id::FlatSeparators, flatSeparators, "FlatSeparators"},
+                 {Id::HotTrack, hotTrack, "HotTrack"}};
+    for (const auto& flag : flags)
+        s.strip().put(flag.id, rt::Variant::boolean(flag.written));
+    s.strip().put(Id::Align, i4(align));
+    for (const auto& flag : flags)
+        QVERIFY2(s.strip().get(flag.id).toBool() == flag.written,
+                 qPrintable(QLatin1String(flag.name) + QStringLiteral(" before Rebuild")));
+    QCOMPARE(s.strip().get(Id::Align).toInt32(), align);
+
+    s.strip().call(Id::Rebuild);
+    // What the strip could not apply reads back as off.
+    for (const auto& flag : flags) {
+        const bool now = s.strip().get(flag.id).toBool();
+        QVERIFY2(now == flag.written || !now,
+                 qPrintable(QLatin1String(flag.name) + QStringLiteral(" reads on after Rebuild")));
+    }
+    const int shownAlign = s.strip().get(Id::Align).toInt32();
+    QVERIFY2(shownAlign == align || shownAlign == 0, qPrintable(QString::number(shownAlign)));
+    QCOMPARE(s.keys(), keys);
+    QCOMPARE(s.strip().get(Id::TabIcon, {i4(7)}).toInt32(), 1);
+
+    // What reads back is what shows.
+    const TabMap map = s.scan();
+    QVERIFY2(map.side() == shownAlign,
+             qPrintable(QStringLiteral("Align reads ") + QString::number(shownAlign) +
+                        QStringLiteral(", the tabs stand on edge ") +
+                        QString::number(map.side().value_or(-1))));
+    const bool multiLineNow = s.strip().get(Id::MultiLine).toBool();
+    const int rows = map.rowsAcross(isVertical(shownAlign));
+    QVERIFY2(multiLineNow == (rows > 1),
+             qPrintable(QStringLiteral("MultiLine reads ") +
+                        QLatin1String(multiLineNow ? "on" : "off") +
+                        QStringLiteral(", the tabs stand in ") + QString::number(rows) +
+                        QStringLiteral(" rows")));
+    const bool hotTrackNow = s.strip().get(Id::HotTrack).toBool();
+    std::optional<QPoint> other;
+    for (int tab : map.tabs())
+        if (tab != s.selected() && !other)
+            other = map.pointOf(tab);
+    QVERIFY2(other, "no click reaches a tab that is not selected");
+    QVERIFY2(hoverShows(s, *other) == hotTrackNow,
+             qPrintable(QStringLiteral("HotTrack reads ") +
+                        QLatin1String(hotTrackNow ? "on" : "off") +
+                        QStringLiteral(", the hovered tab looks ") +
+                        QLatin1String(hotTrackNow ? "the same" : "different")));
+}
+
+// Tabs show the pictures of the attached list, before and after Rebuild: the strip
+// looks other than the same strip without a list.
+void TabStripContract::imageListAttached() {
+    HostedStrip pictured;
+    pictured.attachImageList();
+    HostedStrip plain;
+    for (HostedStrip* s : {&pictured, &plain})
+        s->addTesterTabs();
+    QVERIFY2(pictured.widget()->grab().toImage() != plain.widget()->grab().toImage(),
+             "the tabs show no pictures");
+    for (HostedStrip* s : {&pictured, &plain})
+        s->applyStyle(false, false, false, false, true, 2);
+    QVERIFY2(pictured.widget()->grab().toImage() != plain.widget()->grab().toImage(),
+             "Rebuild lost the pictures");
+    QCOMPARE(pictured.keys(), QStringLiteral("EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED"));
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(pictured.strip().get(Id::TabIcon, {i4(i)}).toInt32(), i - 1);
+}
+
+// The tester may pass -1 or ImageCount as the image index; it relies on nothing but
+// the call's ending, with the tab or with a description.
+void TabStripContract::imageIndexEdges_data() {
+    QTest::addColumn<int>("image");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("ImageCount") << 6;
+}
+
+void TabStripContract::imageIndexEdges() {
+    QFETCH(int, image);
+    HostedStrip s;
+    s.attachImageList();
+    s.addTesterTabs();
+    rt::Variant caption = text("Edge");
+    rt::Variant key = text("EDGE");
+    const QString error = errorOf([&] {
+        s.strip().call(Id::AddTab, {rt::Variant::byRef(caption), i4(image), rt::Variant::i2(-1),
+                                    rt::Variant::byRef(key)});
+    });
+    const QString keys = s.keys();
+    QVERIFY2(error.isEmpty() ? keys.endsWith(QLatin1String(" EDGE"))
+                             : !keys.contains(QLatin1String("EDGE")),
+             qPrintable(keys + QStringLiteral(" / ") + error));
+    // Painting a tab whose index has no picture must not fail either.
+    QVERIFY(!s.widget()->grab().isNull());
+}
+
+// Each style that reads back on after Rebuild shows: the strip looks other than the
+// same strip with that style off. The style stands on one that gives it a meaning.
+void TabStripContract::styleLooksApplied_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("buttons"); // under the style
+    QTest::addColumn<bool>("flatButtons");
+    QTest::addColumn<int>("tabs");
+    // clang-format off
+    QTest::newRow("Buttons")                       << int(Id::Buttons)        << false << false << 6;
+    QTest::newRow("Flat Buttons")                  << int(Id::FlatButtons)    << true  << false << 6;
+    QTest::newRow("Flat Separators, flat buttons") << int(Id::FlatSeparators) << true  << true  << 6;
+    QTest::newRow("Multi Line")                    << int(Id::MultiLine)      << false << false << 20;
+    QTest::newRow("Multi Line, buttons")           << int(Id::MultiLine)      << true  << false << 20;
+    // clang-format on
+}
+
+void TabStripContract::styleLooksApplied() {
+    QFETCH(int, style);
+    QFETCH(bool, buttons);
+    QFETCH(bool, flatButtons);
+    QFETCH(int, tabs);
+    HostedStrip on, off;
+    for (HostedStrip* s : {&on, &off}) {
+        s->addTabs(tabs);
+        s->applyStyle(false, buttons, flatButtons, false, false, 0);
+    }
+    on.strip().put(style, rt::Variant::boolean(true));
+    on.strip().call(Id::Rebuild);
+    off.strip().put(style, rt::Variant::boolean(false));
+    off.strip().call(Id::Rebuild);
+    if (!on.strip().get(style).toBool())
+        QSKIP("the strip declines the style: it reads back off");
+    QVERIFY2(
+        (style == Id::Buttons || on.strip().get(Id::Buttons).toBool() == buttons) &&
+            (style == Id::FlatButtons || on.strip().get(Id::FlatButtons).toBool() == flatButtons),
+        "the style under it reads back otherwise");
+    QVERIFY2(on.picture() != off.picture(),
+             qPrintable(QStringLiteral("%1 reads back on after Rebuild, yet the strip looks the "
+                                       "same as with it off")
+                            .arg(QLatin1String(QTest::currentDataTag()))));
+}
+
+// The stored font is the captions' font: two tabs that differ by nine capital Ms differ
+// in length by what nine Ms measure in that font, however large, whatever font the
+// strip's container has.
+void TabStripContract::storedFontApplied() {
+    rt::FontDescription large = window::frmTabTestDescription().font;
+    large.pointSize = 16.5;
+    large.weight = 700;
+    rt::StoredSettings settings = window::tabStripStoredSettings();
+    for (rt::StoredSetting& setting : settings)
+        if (setting.key == QLatin1String("font"))
+            setting.value = rt::Variant::object(std::make_shared<rt::FontObject>(large));
+    HostedStrip s(settings);
+    const QString longer(10, QLatin1Char('M'));
+    s.addTab(longer, -1, QStringLiteral("LONG"), 0);
+    s.addTab(QStringLiteral("M"), -1, QStringLiteral("SHORT"), 0);
+    const TabMap map = s.scan();
+    QVERIFY2(map.pointOf(1) && map.pointOf(2),
+             qPrintable(map.missingTabReason(map.pointOf(1) ? 2 : 1)));
+    const QFontMetrics metrics(rt::toQFont(large));
+    const int expected =
+        metrics.horizontalAdvance(longer) - metrics.horizontalAdvance(QStringLiteral("M"));
+    const int measured = map.lengthAlong(1, false) - map.lengthAlong(2, false);
+    const QFontMetrics host(s.host.font());
+    // The scan finds each end of a tab to within its step; a caption may be laid out to
+    // whole pixels.
+    const int slack = std::max(2 * map.step() + 4, expected / 10);
+    QVERIFY2(std::abs(measured - expected) <= slack,
+             qPrintable(QStringLiteral("the tabs differ in length by %1 pixels; nine Ms measure "
+                                       "%2 in the stored font (%3 pt bold), %4 in the container's")
+                            .arg(measured)
+                            .arg(expected)
+                            .arg(large.pointSize)
+                            .arg(host.horizontalAdvance(longer) -
+                                 host.horizontalAdvance(QStringLiteral("M")))));
+}
+
+} // namespace conformance
