@@ -42,6 +42,23 @@ std::shared_ptr<rt::Component> ImageListComponent::create(const rt::StoredSettin
     } catch (const rt::RuntimeError& error) {
         throw rt::RuntimeError(QStringLiteral("Image list: stored setting ") + error.description());
     }
+#ifdef PLANTED_FAULT_PICTURES_REVERSED
+    std::reverse(images.begin(), images.end());
+#endif
+    for ([[maybe_unused]] QImage& image : images) {
+#ifdef PLANTED_FAULT_CHANNELS_SWAPPED
+        image = image.rgbSwapped();
+#endif
+#ifdef PLANTED_FAULT_ROWS_NOT_FLIPPED
+        image = image.mirrored(false, true);
+#endif
+#ifdef PLANTED_FAULT_MASK_IGNORED
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 0)
+                    image.setPixel(x, y, qRgb(0, 0, 0));
+#endif
+    }
     // ImageCount answers as a 16-bit number.
     if (images.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
         stored.fail(QStringLiteral("images"),

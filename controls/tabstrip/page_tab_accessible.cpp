@@ -50,10 +50,16 @@ QAccessible::State PageTabAccessible::state() const {
     state.selectable = true;
     state.disabled = !strip_->isEnabled();
     const bool selected = strip_->model().selected() == tab;
+#ifndef PLANTED_FAULT_ACCESSIBLE_TAB_NEVER_SELECTED
     state.selected = selected;
+#endif
     state.focused = selected && strip_->hasFocus();
     state.hotTracked = strip_->hoveredTab() == tab;
+#ifdef PLANTED_FAULT_ACCESSIBLE_TABS_ALWAYS_SHOWING
+    if (false) {
+#else
     if (strip_->tabLayout().visibleTabRect(*tab).isEmpty()) {
+#endif
         state.invisible = true;
         state.offscreen = true;
     }

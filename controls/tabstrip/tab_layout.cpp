@@ -183,6 +183,14 @@ void TabLayout::placeRows(const TabLayoutInput& input) {
         pageJoin_ = mapped(QRect(0, band, length, std::min(m.pageFrame, page.height())));
         clientRect_ = mapped(
             nonNegative(page.adjusted(m.pageFrame, m.pageFrame, -m.pageFrame, -m.pageFrame)));
+#ifdef PLANTED_FAULT_CLIENT_BELOW_FIRST_ROW
+        clientRect_ = mapped(
+            nonNegative(QRect(0, rowThickness, length, thickness_ - rowThickness)
+                            .adjusted(m.pageFrame, m.pageFrame, -m.pageFrame, -m.pageFrame)));
+#endif
+#ifdef PLANTED_FAULT_CLIENT_ONE_PIXEL_SHORT
+        clientRect_.setHeight(std::max(clientRect_.height() - 1, 0));
+#endif
     }
     for (auto& place : tabs_)
         place.rect = mapped(place.rect);

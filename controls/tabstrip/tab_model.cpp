@@ -126,6 +126,11 @@ int TabModel::indexOf(const Node* node) const {
 std::optional<int> TabModel::indexOfKey(const QString& key) const {
     if (key.isEmpty())
         return std::nullopt;
+#ifdef PLANTED_FAULT_KEYS_IGNORE_CASE
+    for (auto it = byKey_.cbegin(); it != byKey_.cend(); ++it)
+        if (it.key().compare(key, Qt::CaseInsensitive) == 0)
+            return indexOf(it.value());
+#endif
     const auto found = byKey_.constFind(key);
     if (found == byKey_.cend())
         return std::nullopt;
@@ -143,6 +148,10 @@ int TabModel::indexOfName(const QString& name) const {
     if (name.isEmpty())
         throw rt::RuntimeError(
             QStringLiteral("An empty name names no tab: give a key or a 1-based position"));
+#ifdef PLANTED_FAULT_DIGITS_LOOKED_UP_AS_KEY_FIRST
+    if (const auto index = indexOfKey(name))
+        return *index;
+#endif
     if (const std::optional<std::int64_t> position = rt::TabName::positionInText(name)) {
         if (*position < 1 || *position > count())
             throw rt::RuntimeError(QStringLiteral("Tab position \"") + name +
@@ -165,7 +174,11 @@ int TabModel::indexOfPosition(std::int64_t position) const {
 int TabModel::insert(Tab tab, std::optional<int> before) {
     if (before)
         requireIndex(*before);
+#ifdef PLANTED_FAULT_KEY_IN_USE_ACCEPTED
+    if (const auto clash = std::optional<int>())
+#else
     if (const auto clash = indexOfKey(tab.key))
+#endif
         // Built by concatenation: a key such as "%1" must not be read as a place marker.
         throw rt::RuntimeError(QStringLiteral("The key \"") + tab.key +
                                QStringLiteral("\" is already used by tab ") +
@@ -192,8 +205,10 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
     root_->parent = nullptr;
     if (!selected_)
         selected_ = index;
+#ifndef PLANTED_FAULT_SELECTION_STAYS_AT_ITS_PLACE
     else if (index <= *selected_)
         ++*selected_;
+#endif
     return index;
 }
 

@@ -36,7 +36,9 @@ TabStripComponent::TabStripComponent(const rt::TabStripSettings& settings,
     : widget_(new TabStripWidget(model_, site.parent)) {
     written_.hotTrack = settings.hotTrack;
     widget_->setEventSink(site.events);
+#ifndef PLANTED_FAULT_STORED_FONT_IGNORED
     widget_->setFont(rt::toQFont(settings.font));
+#endif
     widget_->resize(settings.pixelSize);
     widget_->setTabStyle(written_);
     widget_->setImageSource(
@@ -226,6 +228,9 @@ void TabStripComponent::addTab(const rt::MemberCall& args) {
         namedTab(args, 2, QStringLiteral("the tab to insert before"), true);
     tab.key = args.text(3, QStringLiteral("the key"));
     tab.itemData = args.count() > 4 ? args.whole(4, QStringLiteral("the item data")) : 0;
+#ifdef PLANTED_FAULT_ITEM_DATA_IN_16_BITS
+    tab.itemData = std::int16_t(tab.itemData);
+#endif
     try {
         model_.insert(std::move(tab), before);
     } catch (const rt::RuntimeError& error) {

@@ -154,7 +154,11 @@ void TabStripPainter::paintButtonShape(const TabPaintItem& tab) {
         option.state |= QStyle::State_Raised;
     if (tab.hovered)
         option.state |= QStyle::State_MouseOver;
+#ifdef PLANTED_FAULT_FLAT_BUTTONS_NOT_DRAWN
+    if (true) {
+#else
     if (!snapshot_.style.drawsFlatButtons()) {
+#endif
         widget_.style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter_, &widget_);
         return;
     }

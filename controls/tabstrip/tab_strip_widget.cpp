@@ -58,7 +58,11 @@ TabStripWidget::TabStripWidget(TabModel& model, QWidget* parent)
     setObjectName(QStringLiteral("tabStrip"));
     // The click focus is given by hand, so that a click on a scroll arrow leaves the
     // focus where it was, as a tab bar's arrow buttons do: scrolling chooses nothing.
+#ifdef PLANTED_FAULT_NEVER_TAKES_FOCUS
+    setFocusPolicy(Qt::NoFocus);
+#else
     setFocusPolicy(Qt::TabFocus);
+#endif
     arrowRepeat_.setSingleShot(false);
     connect(&arrowRepeat_, &QTimer::timeout, this, &TabStripWidget::repeatArrow);
     setMouseTracking(true);
@@ -151,6 +155,9 @@ int TabStripWidget::measure(const Tab& tab) const {
     // length: far longer than any screen is enough.
     const double advance =
         std::min(std::ceil(captions_.advance(tab.caption)), double(MaxCaptionLength));
+#ifdef PLANTED_BENIGN_WIDER_TABS
+    return 2 * (sizes.labelPaddingAlong + 8) + image + static_cast<int>(advance) + 1;
+#endif
     return 2 * sizes.labelPaddingAlong + image + static_cast<int>(advance) + 1;
 }
 
@@ -165,6 +172,9 @@ void TabStripWidget::measureTabs() const {
     }
     rowThickness_ =
         std::max(fontMetrics().height(), metrics_.iconSize) + 2 * metrics_.labelPaddingAcross;
+#ifdef PLANTED_BENIGN_TALLER_ROWS
+    rowThickness_ += 10;
+#endif
     measuredRatio_ = ratio;
     model_.measureAll([this](const Tab& tab) { return measure(tab); });
     measuresValid_ = true;
@@ -235,16 +245,24 @@ void TabStripWidget::clickTab(int index) {
     rt::Variant cancel = rt::Variant::boolean(false);
     const rt::Variant before[] = {rt::Variant::i4(index + 1), rt::Variant::byRef(cancel)};
     raise(rt::TabStripEvent::BeforeClick, before);
+#ifdef PLANTED_FAULT_CANCEL_IGNORED
+    cancel = rt::Variant::boolean(false);
+#endif
     if (!self || cancelled(cancel))
         return;
     const std::optional<int> now = model_.indexOfId(id);
     if (!now)
         return;
+    const rt::Variant click[] = {rt::Variant::i4(*now + 1)};
+#ifdef PLANTED_FAULT_TAB_CLICK_BEFORE_THE_SELECTION
+    raise(rt::TabStripEvent::TabClick, click);
+#endif
     model_.select(*now);
     tabsChanged();
     notifySelection();
-    const rt::Variant click[] = {rt::Variant::i4(*now + 1)};
+#ifndef PLANTED_FAULT_TAB_CLICK_BEFORE_THE_SELECTION
     raise(rt::TabStripEvent::TabClick, click);
+#endif
 }
 
 void TabStripWidget::scrollTabs(int steps) {
@@ -381,14 +399,22 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event) {
             return;
         }
     }
+#ifdef PLANTED_FAULT_NEVER_TAKES_FOCUS
+    if (false) {
+#else
     if (event->button() != Qt::NoButton && !hasFocus()) {
+#endif
         // The focus events reach the host's handlers, which may do anything.
         QPointer<TabStripWidget> self(this);
         setFocus(Qt::MouseFocusReason);
         if (!self)
             return;
     }
+#ifdef PLANTED_FAULT_RIGHT_CLICK_SELECTS
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+#else
     if (event->button() == Qt::LeftButton) {
+#endif
         if (const auto tab = tabLayout().tabAt(point)) {
             clickTab(*tab);
             return;
@@ -482,6 +508,11 @@ void TabStripWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+#ifdef PLANTED_FAULT_KEYBOARD_SELECTS_WITHOUT_EVENTS
+    model_.select(*target);
+    tabsChanged();
+    return;
+#endif
     if (target != model_.selected())
         clickTab(*target);
 }
