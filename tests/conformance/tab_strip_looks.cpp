@@ -78,6 +78,7 @@ QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool 
         }
     }
     std::optional<int> depth;
+    int firstSide = 0;
     for (int side = 0; side < 4; ++side) {
         if (side == tabSide)
             continue;
@@ -86,13 +87,14 @@ QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool 
                                   "edge, with no page drawn between")
                 .arg(depths[side])
                 .arg(QLatin1String(names[side]));
-        if (!depth)
+        if (!depth) {
             depth = depths[side];
-        else if (depths[side] != *depth)
+            firstSide = side;
+        } else if (depths[side] != *depth)
             return QStringLiteral("the client area lies %1 pixels inside the page's %2 edge and "
                                   "%3 inside its %4 edge")
                 .arg(*depth)
-                .arg(QLatin1String(names[(tabSide + 1) % 4]))
+                .arg(QLatin1String(names[firstSide]))
                 .arg(depths[side])
                 .arg(QLatin1String(names[side]));
     }
