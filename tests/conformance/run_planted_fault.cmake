@@ -1,8 +1,12 @@
 # Runs the conformance suite on one planted-fault variant and judges the run:
 #   cmake -DSUITE=... -DPROGID=... -DROLE=... -DCHECK=<test function or "none"> -P this
-# A variant with a fault passes when the suite fails, and the check named in its row is
-# among the failures; a benign variant (CHECK "none") passes when the suite passes.
-execute_process(COMMAND ${SUITE} --progid=${PROGID} --role=${ROLE}
+# A variant with a fault passes when the named check, run alone, fails; a benign variant
+# (CHECK "none") passes when the whole suite passes.
+set(only "")
+if(NOT CHECK STREQUAL "none")
+    set(only ${CHECK})
+endif()
+execute_process(COMMAND ${SUITE} --progid=${PROGID} --role=${ROLE} ${only}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 string(REGEX MATCHALL "FAIL!  : [^\n]*" failures "${out}")
 list(JOIN failures "\n" failed)
