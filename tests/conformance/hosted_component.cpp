@@ -249,6 +249,15 @@ void HostedStrip::moveMouseAway() {
     QCoreApplication::processEvents();
 }
 
+bool HostedStrip::hoverShows(QPoint over) {
+    const QImage without = picture();
+    QTest::mouseMove(&host, widget()->mapTo(&host, over));
+    QCoreApplication::processEvents();
+    const QImage with = widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    moveMouseAway();
+    return with != without;
+}
+
 QImage HostedStrip::picture() {
     moveMouseAway();
     return widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -95,6 +95,8 @@ public:
     TabMap scan();
     // A click at a point of the strip, delivered to the child widget under it.
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    // Whether the strip looks other with the mouse over the point than away from it.
+    bool hoverShows(QPoint over);
     // The mouse off the strip, so that no tab shows hovered.
     void moveMouseAway();
     // The strip as it draws itself now, with the mouse away.

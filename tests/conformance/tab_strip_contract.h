@@ -56,6 +56,8 @@ private slots:
     void clientRect();
     void styleReadBack_data();
     void styleReadBack();
+    void hotTrackAppliedAtCreation_data();
+    void hotTrackAppliedAtCreation();
     void styleLooksApplied_data();
     void styleLooksApplied();
     void storedFontApplied();

@@ -233,20 +233,6 @@ QString clientMismatch(HostedStrip& s, const QString& step) {
     return drawn.isEmpty() ? QString() : prefix + drawn;
 }
 
-// Whether a hovered tab looks other than when the mouse is away.
-bool hoverShows(HostedStrip& s, QPoint over) {
-    const QPoint away(s.host.width() - 2, s.host.height() - 2);
-    QTest::mouseMove(&s.host, away);
-    QCoreApplication::processEvents();
-    const QImage without = s.widget()->grab().toImage();
-    QTest::mouseMove(&s.host, s.widget()->mapTo(&s.host, over));
-    QCoreApplication::processEvents();
-    const QImage with = s.widget()->grab().toImage();
-    QTest::mouseMove(&s.host, away);
-    QCoreApplication::processEvents();
-    return with != without;
-}
-
 } // namespace
 
 // The client rectangle after each change, against the tabs that clicks find and the
@@ -398,7 +384,7 @@ void TabStripContract::styleReadBack() {
         if (tab != s.selected() && !other)
             other = map.pointOf(tab);
     QVERIFY2(other, "no click reaches a tab that is not selected");
-    QVERIFY2(hoverShows(s, *other) == hotTrackNow,
+    QVERIFY2(s.hoverShows(*other) == hotTrackNow,
              qPrintable(QStringLiteral("HotTrack reads ") +
                         QLatin1String(hotTrackNow ? "on" : "off") +
                         QStringLiteral(", the hovered tab looks ") +
@@ -449,6 +435,32 @@ void TabStripContract::imageIndexEdges() {
              qPrintable(keys + QStringLiteral(" / ") + error));
     // Painting a tab whose index has no picture must not fail either.
     QVERIFY(!s.widget()->grab().isNull());
+}
+
+// A strip created with the stored "hottrack" on tracks the mouse at once, before any
+// Rebuild; with it off, a hovered tab looks as any other.
+void TabStripContract::hotTrackAppliedAtCreation_data() {
+    QTest::addColumn<bool>("hotTrack");
+    QTest::newRow("stored on") << true;
+    QTest::newRow("stored off") << false;
+}
+
+void TabStripContract::hotTrackAppliedAtCreation() {
+    QFETCH(bool, hotTrack);
+    rt::StoredSettings settings = window::tabStripStoredSettings();
+    for (rt::StoredSetting& setting : settings)
+        if (setting.key == QLatin1String("hottrack"))
+            setting.value = rt::Variant::boolean(hotTrack);
+    HostedStrip s(settings);
+    s.addTesterTabs(3);
+    const TabMap map = s.scan();
+    const auto second = map.pointOf(2);
+    QVERIFY2(second, qPrintable(map.missingTabReason(2)));
+    const bool shows = s.hoverShows(*second);
+    QVERIFY2(shows == hotTrack,
+             qPrintable(QStringLiteral("stored \"hottrack\" %1, yet a hovered tab looks %2")
+                            .arg(QLatin1String(hotTrack ? "on" : "off"),
+                                 QLatin1String(shows ? "different" : "the same"))));
 }
 
 // Each style that reads back on after Rebuild shows: the strip looks other than the
