@@ -83,6 +83,14 @@ void HostedComponent::focusMoved(QWidget* now) {
     events.containerEvent(inside ? QStringLiteral("GotFocus") : QStringLiteral("LostFocus"));
 }
 
+rt::StoredSettings testerStripSettingsWith(const QString& key, const rt::Variant& value) {
+    rt::StoredSettings settings = window::tabStripStoredSettings();
+    for (rt::StoredSetting& setting : settings)
+        if (setting.key == key)
+            setting.value = value;
+    return settings;
+}
+
 HostedStrip::HostedStrip(const rt::StoredSettings& settings)
     : HostedComponent(underTest().progId, settings) {
     if (!widget())

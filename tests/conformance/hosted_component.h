@@ -58,6 +58,9 @@ private:
     bool hadFocus_ = false;
 };
 
+// The tester's stored settings of the strip with one value put in another's place.
+rt::StoredSettings testerStripSettingsWith(const QString& key, const rt::Variant& value);
+
 // The tab strip under test with the tester's stored settings, placed at 8, 8.
 class HostedStrip : public HostedComponent {
 public:

@@ -28,11 +28,8 @@ void TabStripContract::createdFromStoredSettings_data() {
 
 void TabStripContract::createdFromStoredSettings() {
     QFETCH(bool, hotTrack);
-    rt::StoredSettings settings = window::tabStripStoredSettings();
-    for (rt::StoredSetting& setting : settings)
-        if (setting.key == QLatin1String("hottrack"))
-            setting.value = rt::Variant::boolean(hotTrack);
-    HostedStrip s(settings);
+    HostedStrip s(
+        testerStripSettingsWith(QStringLiteral("hottrack"), rt::Variant::boolean(hotTrack)));
     QCOMPARE(s.strip().get(Id::HotTrack).toBool(), hotTrack);
     QCOMPARE(s.strip().get(Id::TabCount).toInt32(), 0);
     QCOMPARE(s.widget()->parentWidget(), &s.host);

@@ -447,11 +447,8 @@ void TabStripContract::hotTrackAppliedAtCreation_data() {
 
 void TabStripContract::hotTrackAppliedAtCreation() {
     QFETCH(bool, hotTrack);
-    rt::StoredSettings settings = window::tabStripStoredSettings();
-    for (rt::StoredSetting& setting : settings)
-        if (setting.key == QLatin1String("hottrack"))
-            setting.value = rt::Variant::boolean(hotTrack);
-    HostedStrip s(settings);
+    HostedStrip s(
+        testerStripSettingsWith(QStringLiteral("hottrack"), rt::Variant::boolean(hotTrack)));
     s.addTesterTabs(3);
     const TabMap map = s.scan();
     const auto second = map.pointOf(2);
@@ -512,11 +509,8 @@ void TabStripContract::storedFontApplied() {
     rt::FontDescription large = window::frmTabTestDescription().font;
     large.pointSize = 16.5;
     large.weight = 700;
-    rt::StoredSettings settings = window::tabStripStoredSettings();
-    for (rt::StoredSetting& setting : settings)
-        if (setting.key == QLatin1String("font"))
-            setting.value = rt::Variant::object(std::make_shared<rt::FontObject>(large));
-    HostedStrip s(settings);
+    HostedStrip s(testerStripSettingsWith(
+        QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(large))));
     const QString longer(10, QLatin1Char('M'));
     s.addTab(longer, -1, QStringLiteral("LONG"), 0);
     s.addTab(QStringLiteral("M"), -1, QStringLiteral("SHORT"), 0);
