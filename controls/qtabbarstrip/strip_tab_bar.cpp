@@ -1,8 +1,15 @@
 #include "strip_tab_bar.h"
 
+#include "strip_bar_accessible.h"
+#include "tab_record.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 
 namespace qtabbarstrip {
@@ -33,6 +40,11 @@ StripTabBar::StripTabBar(std::function<void(int)> clicked, std::function<void()>
     setExpanding(false);
     // The page frame around the client area is the bar's base, as in a tab widget.
     setDrawBase(false);
+    // The scroll buttons are Qt's own, and each took a Tab stop of its own in a strip
+    // that is one control: the keyboard scrolls by moving the current tab.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        button->setFocusPolicy(Qt::NoFocus);
+    installStripBarAccessibility();
 }
 
 void StripTabBar::setHotTrack(bool on) {
@@ -137,6 +149,58 @@ void StripTabBar::paintEvent(QPaintEvent* event) {
     tint.setAlpha(HoverTint);
     painter.fillRect(tabRect(*hovered_).adjusted(HoverInset, HoverInset, -HoverInset, -HoverInset),
                      tint);
+}
+
+QString StripTabBar::captionAt(int index) const {
+    return tabData(index).value<TabRecord>().caption;
+}
+
+std::uint64_t StripTabBar::serialAt(int index) const {
+    return tabData(index).value<TabRecord>().serial;
+}
+
+std::optional<int> StripTabBar::indexOfSerial(std::uint64_t serial) const {
+    for (int i = 0; i < count(); ++i)
+        if (serialAt(i) == serial)
+            return i;
+    return std::nullopt;
+}
+
+QRect StripTabBar::visibleTabRect(int index) const {
+    QRegion shown = QRegion(tabRect(index) & rect());
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (button->isVisibleTo(this))
+            shown -= button->geometry();
+    return shown.boundingRect();
+}
+
+void StripTabBar::clickTab(int index) {
+    if (index >= 0 && index < count())
+        clicked_(index);
+}
+
+void StripTabBar::tabInserted(int index) {
+    QTabBar::tabInserted(index);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+}
+
+void StripTabBar::tabRemoved(int index) {
+    QTabBar::tabRemoved(index);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+}
+
+void StripTabBar::childEvent(QChildEvent* event) {
+    // Buttons Qt adds later keep out of the Tab order as well.
+    if (event->added())
+        if (auto* button = qobject_cast<QAbstractButton*>(event->child()))
+            button->setFocusPolicy(Qt::NoFocus);
+    QTabBar::childEvent(event);
 }
 
 void StripTabBar::tabLayoutChange() {

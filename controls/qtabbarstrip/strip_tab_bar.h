@@ -2,6 +2,7 @@
 
 #include <QTabBar>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,16 @@ public:
     void setHotTrack(bool on);
     std::optional<int> hoveredTab() const { return hovered_; }
 
+    // The tab's caption as given and its serial, from its record; see tab_record.h.
+    QString captionAt(int index) const;
+    std::uint64_t serialAt(int index) const;
+    std::optional<int> indexOfSerial(std::uint64_t serial) const;
+    // The part of the tab that shows: inside the bar and clear of its scroll buttons;
+    // empty for a tab scrolled out of view.
+    QRect visibleTabRect(int index) const;
+    // What a click on the tab does, for the page tab's press action.
+    void clickTab(int index);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -31,6 +42,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void tabLayoutChange() override;
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     void setHovered(std::optional<int> tab);

@@ -6,6 +6,8 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace qtabbarstrip {
 
 namespace {
@@ -72,11 +74,14 @@ const TabBarPage::Geometry& TabBarPage::geometry() const {
     result.bar = style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this);
     result.pane = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
     result.contents = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
-    // A strip too small for its frame has an empty client area, not a negative one.
-    if (result.contents.width() < 0)
-        result.contents.setWidth(0);
-    if (result.contents.height() < 0)
-        result.contents.setHeight(0);
+    // A strip too small for its frame and tabs has an empty client area inside it, not
+    // a negative one, nor one past its edge.
+    const QRect wanted = result.contents;
+    const int left = std::clamp(wanted.left(), 0, width());
+    const int top = std::clamp(wanted.top(), 0, height());
+    const int right = std::clamp(wanted.left() + wanted.width(), left, width());
+    const int bottom = std::clamp(wanted.top() + wanted.height(), top, height());
+    result.contents = QRect(left, top, right - left, bottom - top);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // it refuses, the settings it takes, the pictures, and every way the user changes the
 // current tab going through the click events.
 #include "tab_bar_strip_component.h"
+#include "tab_bar_strip_fixture.h"
 #include "tests/support/error_of.h"
 
 #include "hosting/font_object.h"
@@ -15,41 +16,13 @@ using namespace qtabbarstrip;
 namespace Member = rt::TabStripMember;
 namespace Event = rt::TabStripEvent;
 using testing::errorOf;
+using testing::Sink;
+using testing::storedSettings;
+using testing::Strip;
 
 Q_DECLARE_METATYPE(rt::Variant)
 
 namespace {
-
-rt::StoredSettings storedSettings() {
-    rt::FontDescription font;
-    font.name = QStringLiteral("Tahoma");
-    return {
-        {QStringLiteral("_extentx"), rt::Variant::i4(10821)},
-        {QStringLiteral("_extenty"), rt::Variant::i4(5847)},
-        {QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(font))},
-        {QStringLiteral("hottrack"), rt::Variant::boolean(true)},
-    };
-}
-
-// Records "BeforeClick 2", "TabClick 2", "TabRightClick"; may cancel or throw.
-class Sink final : public rt::EventSink {
-public:
-    void raiseEvent(rt::DispId event, std::span<const rt::Variant> args) override {
-        QString line = event == Event::BeforeClick ? QStringLiteral("BeforeClick")
-                       : event == Event::TabClick  ? QStringLiteral("TabClick")
-                                                   : QStringLiteral("TabRightClick");
-        if (!args.empty())
-            line += QLatin1Char(' ') + args[0].toText();
-        lines << line;
-        if (event == Event::BeforeClick && cancel)
-            const_cast<rt::Variant&>(args[1]).assign(rt::Variant::boolean(true));
-        if (event == Event::BeforeClick && fail)
-            throw rt::RuntimeError(QStringLiteral("the handler failed"));
-    }
-    QStringList lines;
-    bool cancel = false;
-    bool fail = false;
-};
 
 // An image list of two pictures, offered as the SDK's image source.
 class TwoPictures final : public rt::Dispatch, public rt::ImageSource {
@@ -73,26 +46,6 @@ public:
     rt::Variant invoke(rt::DispId id, rt::InvokeKind kind, std::span<const rt::Variant>) override {
         rt::throwUnknownMember(QStringLiteral("NoPictures"), id, kind);
     }
-};
-
-struct Strip {
-    Strip() {
-        host.resize(440, 320);
-        component = TabBarStripComponent::create(storedSettings(), {&host, &sink});
-        component->widget()->move(8, 8);
-        host.show();
-        (void)QTest::qWaitForWindowExposed(&host);
-    }
-    void addTab(const QString& caption, int image, const QString& key) {
-        component->call(Member::AddTab, {rt::Variant::text(caption), rt::Variant::i4(image),
-                                         rt::Variant::i2(-1), rt::Variant::text(key)});
-    }
-    QTabBar& bar() const { return *component->widget()->findChild<QTabBar*>(); }
-    int selected() const { return component->get(Member::SelectedTab).toInt32(); }
-
-    QWidget host;
-    Sink sink;
-    std::shared_ptr<rt::Component> component;
 };
 
 } // namespace
