@@ -68,8 +68,6 @@ void tst_WindowAppearance::panelShowsNoFocus() {
     QVERIFY(panel->isVisible());
     // From the strip, the next stop is the command panel; and back again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    if (!testing::hostsOurStrip())
-        QEXPECT_FAIL("", "QTabBar strip: its scroll buttons are Tab stops of their own", Abort);
     QCOMPARE(QApplication::focusWidget(), panel);
     const QImage focused = panel->grab().toImage();
     QTest::keyClick(panel, Qt::Key_Backtab);

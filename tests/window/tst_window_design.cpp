@@ -38,15 +38,6 @@ QString focusName(const RealWindow& w) {
     return focus->objectName();
 }
 
-// The strip on QTabBar still makes its scroll buttons stops of their own, so the Tab
-// key stops in it twice; only that strip's run expects it.
-#define EXPECT_FAIL_OF_QTABBAR_STOPS()                                                             \
-    do {                                                                                           \
-        if (!testing::hostsOurStrip())                                                             \
-            QEXPECT_FAIL("", "QTabBar strip: its scroll buttons are Tab stops of their own",       \
-                         Continue);                                                                \
-    } while (false)
-
 QStringList walkTabOrder(const RealWindow& w, int steps) {
     QStringList visited;
     for (int i = 0; i < steps; ++i) {
@@ -257,7 +248,6 @@ void tst_WindowDesign::tabOrderWithLogPanel() {
     w.show();
     QTRY_COMPARE(focusName(w), QString("picTab"));
     // The command panel is hidden: none of its controls is a stop.
-    EXPECT_FAIL_OF_QTABBAR_STOPS();
     QCOMPARE(walkTabOrder(w, 4), QStringList({"lstInfo", "tabTest", "picTab", "lstInfo"}));
 }
 
@@ -269,7 +259,6 @@ void tst_WindowDesign::tabOrderWithCommandPanel() {
     w.control<rt::Panel>("picTestCtrl").widget()->setFocus();
     QTRY_COMPARE(focusName(w), QString("picTestCtrl"));
     // The flat-style boxes are disabled; the frame and the label are never stops.
-    EXPECT_FAIL_OF_QTABBAR_STOPS();
     QCOMPARE(walkTabOrder(w, 11),
              QStringList({"cmdInsertTab", "cmdAddTab", "cmdRemoveTab", "cmdRemoveAll",
                           "chkMultiLine", "chkButtons", "chkHotTrack", "cboAlign", "cmdRebuild",
