@@ -86,7 +86,6 @@ void TabStripContract::accessibleTabList() {
     names.clear();
     for (QAccessibleInterface* tab : pageTabs(pageTabList(s.widget())))
         names << tab->text(QAccessible::Name);
-    QTABBAR_STRIP_KNOWN_FAULT("", "a removed tab stays in the page tab list");
     QCOMPARE(names, captions);
 }
 
@@ -94,7 +93,6 @@ void TabStripContract::accessibleTabList() {
 void TabStripContract::accessibleSelectedState() {
     HostedStrip s;
     s.addTesterTabs();
-    QTABBAR_STRIP_KNOWN_FAULT("", "no page tab is selected");
     QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isSelected), QStringLiteral("1"));
     const TabMap map = s.scan();
     const auto point = map.pointOf(4);
@@ -116,7 +114,6 @@ void TabStripContract::accessibleFocusedState() {
     elsewhere.setGeometry(0, s.host.height() - 24, 80, 24);
     elsewhere.show();
     elsewhere.setFocus(Qt::OtherFocusReason);
-    QTABBAR_STRIP_KNOWN_FAULT("", "the current tab is focused with the focus elsewhere");
     QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isFocused), QString());
     s.widget()->setFocus(Qt::TabFocusReason);
     QVERIFY2(s.hasFocus(), "the strip does not take the focus");
@@ -148,7 +145,6 @@ void TabStripContract::accessibleShowingState() {
                          .arg(QLatin1String(showing ? "showing, out of view"
                                                     : "not showing, in view"));
     }
-    QTABBAR_STRIP_KNOWN_FAULT("", "tabs beyond the bar's end are showing");
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
@@ -163,7 +159,6 @@ void TabStripContract::accessiblePressAction() {
              "the third page tab has no press action");
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(s.selected(), 3);
-    QTABBAR_STRIP_KNOWN_FAULT("", "no page tab is selected");
     QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isSelected), QStringLiteral("3"));
 }
 

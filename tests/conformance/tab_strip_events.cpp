@@ -324,7 +324,6 @@ void TabStripContract::oneTabStop() {
         if (s.hasFocus())
             stops << focusName();
     }
-    QTABBAR_STRIP_KNOWN_FAULT("Tab, a row that scrolls", "the Tab key stops on a scroll button");
     QVERIFY2(
         stops.size() == 1,
         qPrintable(QStringLiteral("the key stops %1 times inside the strip: ").arg(stops.size()) +
