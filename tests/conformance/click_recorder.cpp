@@ -1,5 +1,7 @@
 #include "click_recorder.h"
 
+#include "call_journal.h"
+
 #include "components/tab_strip.h"
 
 #include "hosting/runtime_error.h"
@@ -17,10 +19,14 @@ void ClickRecorder::raiseEvent(rt::DispId event, std::span<const rt::Variant> ar
                   : event == Ev::TabClick      ? QStringLiteral("TabClick")
                   : event == Ev::TabRightClick ? QStringLiteral("TabRightClick")
                                                : QStringLiteral("event ") + QString::number(event);
-    QStringList types;
-    for (const rt::Variant& arg : args)
+    QStringList types, values;
+    for (const rt::Variant& arg : args) {
         types << arg.typeName();
+        values << arg.debugText();
+    }
     raised.argumentTypes = types.join(QLatin1Char(' '));
+    journal::Step step(QStringLiteral("event ") + raised.line.section(QLatin1Char(' '), 0, 0) +
+                       QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')'));
     const bool names = (event == Ev::BeforeClick || event == Ev::TabClick) && !args.empty();
     if (names) {
         try {

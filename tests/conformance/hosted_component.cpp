@@ -1,5 +1,8 @@
 #include "hosted_component.h"
 
+#include "call_journal.h"
+#include "journaled_component.h"
+
 #include "components/image_list.h"
 #include "components/tab_strip.h"
 #include "hosting/font_object.h"
@@ -48,7 +51,13 @@ HostedComponent::HostedComponent(const QString& progId, const rt::StoredSettings
     site.events = &events;
     // The tester's window font, which a component's widget inherits as it does there.
     host.setFont(rt::toQFont(window::frmTabTestDescription().font));
-    component_ = underTest().registry->create(progId, settings, site);
+    const bool imageList = underTest().imageList && progId == underTest().progId;
+    journal::Step creation(QStringLiteral("create ") + progId);
+    component_ = journaled(underTest().registry->create(progId, settings, site),
+                           imageList ? QStringLiteral("list") : QStringLiteral("strip"),
+                           imageList ? Members(components::ImageListMembers)
+                                     : Members(components::TabStripMembers));
+    creation.done(QString());
     events.attach(component_.get());
     if (widget())
         focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, &host,
@@ -249,6 +258,11 @@ void HostedStrip::click(QPoint point, Qt::MouseButton button) {
     QWidget* target = widget()->childAt(point);
     if (!target)
         target = widget();
+    journal::Step step(QLatin1String(button == Qt::RightButton ? "right" : "left") +
+                       QStringLiteral(" click at %1, %2 on ").arg(point.x()).arg(point.y()) +
+                       (target->objectName().isEmpty()
+                            ? QString::fromLatin1(target->metaObject()->className())
+                            : target->objectName()));
     QTest::mouseClick(target, button, Qt::NoModifier, target->mapFrom(widget(), point));
 }
 

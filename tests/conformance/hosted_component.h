@@ -21,6 +21,7 @@ namespace conformance {
 struct UnderTest {
     QString progId;
     const rt::ComponentRegistry* registry = nullptr;
+    bool imageList = false; // the ProgID is run as an image list, not as a tab strip
 };
 UnderTest& underTest();
 

@@ -1,0 +1,62 @@
+#include "faulty_strips_module.h"
+
+#include "tab_bar_strip_component.h"
+
+#include "hosting/runtime_error.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace faultystrips {
+
+namespace {
+
+// The members the faults sit in, by their dispatch ids.
+constexpr rt::DispId TabIcon = 0x68030007;
+constexpr rt::DispId TabText = 0x68030008;
+constexpr rt::DispId RemoveTab = 0x6003001B;
+constexpr rt::DispId ClearTabs = 0x6003001C;
+
+enum class Fault { CrashInTabText, HangInRemoveTab, ThrowIntInClearTabs, EmptyErrorInTabIcon };
+
+class FaultyStrip final : public rt::Component {
+public:
+    FaultyStrip(Fault fault, std::shared_ptr<rt::Component> sound)
+        : fault_(fault), sound_(std::move(sound)) {}
+
+    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
+                       std::span<const rt::Variant> args) override {
+        if (fault_ == Fault::CrashInTabText && id == TabText)
+            std::raise(SIGSEGV);
+        if (fault_ == Fault::HangInRemoveTab && id == RemoveTab)
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (fault_ == Fault::ThrowIntInClearTabs && id == ClearTabs)
+            throw 42;
+        if (fault_ == Fault::EmptyErrorInTabIcon && id == TabIcon)
+            throw rt::RuntimeError(QString());
+        return sound_->invoke(id, kind, args);
+    }
+    QWidget* widget() const override { return sound_->widget(); }
+
+private:
+    Fault fault_;
+    std::shared_ptr<rt::Component> sound_;
+};
+
+} // namespace
+
+std::shared_ptr<rt::Component> FaultyStripsModule::create(const QString& progId,
+                                                          const rt::StoredSettings& settings,
+                                                          const rt::ComponentSite& site) {
+    const Fault fault = progId == QLatin1String("Faulty.CrashInTabText")    ? Fault::CrashInTabText
+                        : progId == QLatin1String("Faulty.HangInRemoveTab") ? Fault::HangInRemoveTab
+                        : progId == QLatin1String("Faulty.ThrowIntInClearTabs")
+                            ? Fault::ThrowIntInClearTabs
+                            : Fault::EmptyErrorInTabIcon;
+    return std::make_shared<FaultyStrip>(
+        fault, qtabbarstrip::TabBarStripComponent::create(settings, site));
+}
+
+} // namespace faultystrips

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "components/member_failure.h"
+#include "hosting/component.h"
+
+#include <memory>
+
+namespace conformance {
+
+using Members = std::span<const components::MemberName>;
+
+// The component under test behind a journal: every call is written down as it begins
+// and as it ends, so that a case that dies in a member shows which one and what came
+// just before. The widget is the component's own.
+std::shared_ptr<rt::Component> journaled(std::shared_ptr<rt::Component> component,
+                                         const QString& name, Members members);
+
+} // namespace conformance
