@@ -71,6 +71,19 @@ QString lastWords(const QStringList& journal) {
     return {};
 }
 
+// A sanitizer's own first line, which names what it caught ("SEGV on unknown address"),
+// so that a crash it turns into an exit code still says what happened.
+QString sanitizerFinding(const QString& errors) {
+    for (const QString& line : errors.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(QLatin1String("Sanitizer: "));
+        if (at >= 0 && line.contains(QLatin1String("ERROR: ")))
+            return line.mid(line.indexOf(QLatin1String("ERROR: ")) + 7).trimmed();
+        if (line.contains(QLatin1String(": runtime error: ")))
+            return line.trimmed();
+    }
+    return {};
+}
+
 QString whileCalling(const QString& step) {
     return step.isEmpty() ? QString() : QStringLiteral(", while calling ") + step;
 }
@@ -86,38 +99,48 @@ QStringList CaseRunner::childArguments(const QStringList& own) const {
     return arguments;
 }
 
+std::optional<QString> CaseRunner::runHelper(const QStringList& mode, const QString& what) {
+    QProcess helper;
+    helper.start(QCoreApplication::applicationFilePath(), childArguments(mode));
+    const bool ended = helper.waitForFinished(options_.caseTimeoutSeconds * 1000);
+    if (!ended)
+        helper.kill();
+    helper.waitForFinished();
+    const QStringList said =
+        lastLines(QString::fromLocal8Bit(helper.readAllStandardError()), StderrLines);
+    if (ended && helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == 0)
+        return QString::fromLocal8Bit(helper.readAllStandardOutput());
+    if (!ended)
+        error_ = what + QStringLiteral(" took more than %1 s").arg(options_.caseTimeoutSeconds);
+    else if (helper.exitStatus() != QProcess::NormalExit)
+        error_ = what + QStringLiteral(" ended with ") + signalText(helper.exitCode());
+    else if (said.isEmpty())
+        error_ =
+            what + QStringLiteral(" failed with exit code ") + QString::number(helper.exitCode());
+    else
+        error_.clear();
+    if (!said.isEmpty())
+        error_ +=
+            (error_.isEmpty() ? QString() : QStringLiteral("\n")) + said.join(QLatin1Char('\n'));
+    return std::nullopt;
+}
+
 std::optional<std::vector<SuiteCase>> CaseRunner::listCases() {
     if (!scratch_.isValid()) {
         error_ = QStringLiteral("Cannot make a scratch folder: ") + scratch_.errorString();
         return std::nullopt;
     }
-    QProcess lister;
-    lister.start(QCoreApplication::applicationFilePath(),
-                 childArguments({QStringLiteral("--list-cases"), QStringLiteral("-datatags")}));
-    const bool ended = lister.waitForFinished(options_.caseTimeoutSeconds * 1000);
-    if (!ended)
-        lister.kill();
-    lister.waitForFinished();
-    const QString errors = QString::fromLocal8Bit(lister.readAllStandardError());
-    if (!ended || lister.exitStatus() != QProcess::NormalExit || lister.exitCode() != 0) {
-        error_ =
-            !ended ? QStringLiteral("Listing the cases took more than %1 s")
-                         .arg(options_.caseTimeoutSeconds)
-            : lister.exitStatus() != QProcess::NormalExit
-                ? QStringLiteral("Listing the cases ended with ") + signalText(lister.exitCode())
-                : QString();
-        const QStringList said = lastLines(errors, StderrLines);
-        error_ +=
-            (error_.isEmpty() ? QString() : QStringLiteral("\n")) + said.join(QLatin1Char('\n'));
-        if (error_.isEmpty())
-            error_ = QStringLiteral("Listing the cases failed with exit code ") +
-                     QString::number(lister.exitCode());
+    if (!runHelper({QStringLiteral("--check-creation")},
+                   QStringLiteral("Creating \"") + options_.progId + QLatin1Char('"')))
         return std::nullopt;
-    }
+    const std::optional<QString> listing =
+        runHelper({QStringLiteral("--list-cases"), QStringLiteral("-datatags")},
+                  QStringLiteral("Listing the cases"));
+    if (!listing)
+        return std::nullopt;
     // "conformance::TabStripContract clickEvents right click": class, function, tag.
     std::vector<SuiteCase> cases;
-    const QStringList lines =
-        QString::fromLocal8Bit(lister.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList lines = listing->split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const qsizetype afterClass = line.indexOf(QLatin1Char(' '));
         if (afterClass < 0 || !line.startsWith(QLatin1String("conformance::")))
@@ -199,13 +222,17 @@ CaseResult CaseRunner::run(const SuiteCase& which) {
             result.failure << QStringLiteral("Loc: [") + log.location + QLatin1Char(']');
     } else if (!log.finished) {
         result.outcome = Outcome::Crashed;
-        result.message = QStringLiteral("the process ended with exit code ") +
-                         QString::number(child.exitCode()) +
-                         QStringLiteral(" before the case finished") + whileCalling(step);
+        const QString finding = sanitizerFinding(errors);
+        result.message =
+            QStringLiteral("the process ended with exit code ") +
+            QString::number(child.exitCode()) + QStringLiteral(" before the case finished") +
+            (finding.isEmpty() ? QString() : QStringLiteral(", ") + finding) + whileCalling(step);
     } else if (child.exitCode() != 0) {
         result.outcome = Outcome::Failed;
+        const QString finding = sanitizerFinding(errors);
         result.message = QStringLiteral("the case passed, but its process ended with exit code ") +
-                         QString::number(child.exitCode());
+                         QString::number(child.exitCode()) +
+                         (finding.isEmpty() ? QString() : QStringLiteral(", ") + finding);
     } else {
         result.outcome = log.skipped ? Outcome::Skipped : Outcome::Passed;
         result.message = log.skipped ? log.message : QString();

@@ -26,6 +26,9 @@ public:
 
 private:
     QStringList childArguments(const QStringList& own) const;
+    // Runs this program in one of its helper modes: its output when it succeeds,
+    // nullopt with error() set when it does not.
+    std::optional<QString> runHelper(const QStringList& mode, const QString& what);
 
     const SuiteOptions& options_;
     QTemporaryDir scratch_;

@@ -150,9 +150,11 @@ int main(int argc, char** argv) {
     switch (options.mode) {
     case SuiteOptions::Mode::RunCase:
         return runOneCase(options);
+    case SuiteOptions::Mode::CheckCreation:
+        return canCreate(options, registry) ? 0 : CannotRun;
     case SuiteOptions::Mode::ListCases: {
-        if (!canCreate(options, registry))
-            return CannotRun;
+        // Qt Test ends a listing with exit(), before the fonts of a created component
+        // are freed, which a leak checker would take for the component's leak.
         const std::unique_ptr<QObject> contract = makeContract(options.imageList());
         return QTest::qExec(contract.get(), qtTestArguments(options, {}));
     }

@@ -62,6 +62,8 @@ ParsedOptions parseSuiteOptions(const QStringList& arguments, const QString& pro
                                argument.mid(10);
         } else if (argument == QLatin1String("--in-process")) {
             options.mode = SuiteOptions::Mode::InProcess;
+        } else if (argument == QLatin1String("--check-creation")) {
+            options.mode = SuiteOptions::Mode::CheckCreation;
         } else if (argument == QLatin1String("--list-cases")) {
             options.mode = SuiteOptions::Mode::ListCases;
         } else if (argument.startsWith(QLatin1String("--run-case="))) {

@@ -10,14 +10,15 @@ namespace conformance {
 // What the suite was asked to do, from its command line:
 //   conformance_suite --progid=PROGID [--role=tabstrip|imagelist] [--timeout=SECONDS]
 //                     [--in-process] [Qt Test options] [function[:tag] ...]
-// The runner also reads the two options that start a case's own process,
+// The runner also reads the options that start its own processes: --check-creation,
 // --list-cases and --run-case=FUNCTION[:TAG] --journal=FILE.
 struct SuiteOptions {
     enum class Mode {
-        Run,       // every case in a process of its own, one report for all
-        InProcess, // every case in this process, as Qt Test runs them
-        ListCases, // a child: the cases, one a line, as -datatags prints them
-        RunCase,   // a child: one case, its calls written to the journal
+        Run,           // every case in a process of its own, one report for all
+        InProcess,     // every case in this process, as Qt Test runs them
+        CheckCreation, // a child: creates the component once, or says why it cannot
+        ListCases,     // a child: the cases, one a line, as -datatags prints them
+        RunCase,       // a child: one case, its calls written to the journal
     };
 
     QString progId;

@@ -156,7 +156,9 @@ void TestCaseRunner::junitReportsEveryCase() {
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(suiteCounts, QStringLiteral("3 0 1"));
     QCOMPARE(cases.size(), 3);
-    QVERIFY2(cases[0].startsWith(QLatin1String("indexedReads(TabText) crash: signal 11")) &&
+    // A sanitizer build reports the signal itself and ends with an exit code.
+    QVERIFY2(cases[0].startsWith(QLatin1String("indexedReads(TabText) crash: ")) &&
+                 cases[0].contains(QLatin1String("SEGV")) &&
                  cases[0].endsWith(QLatin1String("while calling strip TabText(VT_I4 1)")),
              qPrintable(cases[0]));
     QCOMPARE(cases.mid(1), (QStringList{"indexedReads(TabIcon)", "clearTabs()"}));
