@@ -53,10 +53,10 @@ HostedComponent::HostedComponent(const QString& progId, const rt::StoredSettings
     host.setFont(rt::toQFont(window::frmTabTestDescription().font));
     const bool imageList = underTest().imageList && progId == underTest().progId;
     journal::Step creation(QStringLiteral("create ") + progId);
-    component_ = journaled(underTest().registry->create(progId, settings, site),
-                           imageList ? QStringLiteral("list") : QStringLiteral("strip"),
-                           imageList ? Members(components::ImageListMembers)
-                                     : Members(components::TabStripMembers));
+    component_ =
+        journaled(underTest().registry->create(progId, settings, site),
+                  imageList ? QStringLiteral("list") : QStringLiteral("strip"),
+                  imageList ? Members(rt::ImageListMembers) : Members(rt::TabStripMembers));
     creation.done(QString());
     events.attach(component_.get());
     if (widget())

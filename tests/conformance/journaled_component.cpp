@@ -13,7 +13,7 @@ namespace conformance {
 namespace {
 
 QString memberName(rt::DispId id, Members members) {
-    for (const components::MemberName& member : members)
+    for (const rt::ContractMember& member : members)
         if (member.id == id)
             return QString::fromLatin1(member.name);
     return QStringLiteral("member 0x") + QString::number(quint32(id), 16);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "components/member_failure.h"
 #include "hosting/component.h"
+#include "hosting/contract.h"
 
 #include <memory>
 
 namespace conformance {
 
-using Members = std::span<const components::MemberName>;
+using Members = std::span<const rt::ContractMember>;
 
 // The component under test behind a journal: every call is written down as it begins
 // and as it ends, so that a case that dies in a member shows which one and what came

@@ -3,6 +3,7 @@
 #include "tab_bar_strip_component.h"
 
 #include "hosting/runtime_error.h"
+#include "hosting/tab_strip_contract.h"
 
 #include <chrono>
 #include <csignal>
@@ -12,11 +13,10 @@ namespace faultystrips {
 
 namespace {
 
-// The members the faults sit in, by their dispatch ids.
-constexpr rt::DispId TabIcon = 0x68030007;
-constexpr rt::DispId TabText = 0x68030008;
-constexpr rt::DispId RemoveTab = 0x6003001B;
-constexpr rt::DispId ClearTabs = 0x6003001C;
+using rt::TabStripMember::ClearTabs;
+using rt::TabStripMember::RemoveTab;
+using rt::TabStripMember::TabIcon;
+using rt::TabStripMember::TabText;
 
 enum class Fault { CrashInTabText, HangInRemoveTab, ThrowIntInClearTabs, EmptyErrorInTabIcon };
 
