@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <cstdio>
@@ -58,6 +59,13 @@ bool canCreate(const SuiteOptions& options, const rt::ComponentRegistry& registr
     }
 }
 
+// Qt draws and scales pictures on its global thread pool; a pooled thread that retires
+// while the process exits leaves its object behind, which a leak checker then blames on
+// whichever case ran last.
+void settleThreadPool() {
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 QStringList qtTestArguments(const SuiteOptions& options, const QStringList& more) {
     return QStringList{QCoreApplication::applicationFilePath()} << options.qtTestOptions << more;
 }
@@ -68,9 +76,11 @@ int runOneCase(const SuiteOptions& options) {
     conformance::reportExceptionsAtTerminate();
     const std::unique_ptr<QObject> contract = makeContract(options.imageList());
     try {
-        return QTest::qExec(
+        const int failures = QTest::qExec(
             contract.get(),
             qtTestArguments(options, {QStringLiteral("-nocrashhandler"), options.runCase}));
+        settleThreadPool();
+        return failures;
     } catch (...) {
         const QString what = conformance::describeCurrentException();
         conformance::journal::Step(QStringLiteral("escaped: ") + what);
@@ -83,7 +93,10 @@ int runOneCase(const SuiteOptions& options) {
 int runInProcess(const SuiteOptions& options) {
     const std::unique_ptr<QObject> contract = makeContract(options.imageList());
     try {
-        return QTest::qExec(contract.get(), qtTestArguments(options, options.selectors));
+        const int failures =
+            QTest::qExec(contract.get(), qtTestArguments(options, options.selectors));
+        settleThreadPool();
+        return failures;
     } catch (...) {
         // Qt Test reports the failure and passes the exception on.
         std::fprintf(stderr, "The run stopped at an error that the component raised: %s\n",
