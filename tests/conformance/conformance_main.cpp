@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -34,6 +35,8 @@ using conformance::SuiteOptions;
 constexpr int CannotRun = 2;
 // The exit code of a case's process when an exception left the case.
 constexpr int EscapedExceptionExit = 3;
+// How long the threads that Qt has finished get to end before this process does.
+constexpr unsigned long ThreadSettleMilliseconds = 20;
 // Qt Test's cap on an exit code that counts failures.
 constexpr int MaxFailureExit = 127;
 
@@ -59,11 +62,13 @@ bool canCreate(const SuiteOptions& options, const rt::ComponentRegistry& registr
     }
 }
 
-// Qt draws and scales pictures on its global thread pool; a pooled thread that retires
-// while the process exits leaves its object behind, which a leak checker then blames on
-// whichever case ran last.
-void settleThreadPool() {
+// Qt's threads (Qt Test's watchdog, the pool that scales pictures) run detached: one
+// that has just finished may still hold its thread data when the process exits, and a
+// leak checker then blames that on whichever case ran last, one process in a hundred.
+// The pool is emptied and the last of them given a moment to let go.
+void settleThreads() {
     QThreadPool::globalInstance()->waitForDone();
+    QThread::msleep(ThreadSettleMilliseconds);
 }
 
 QStringList qtTestArguments(const SuiteOptions& options, const QStringList& more) {
@@ -79,7 +84,7 @@ int runOneCase(const SuiteOptions& options) {
         const int failures = QTest::qExec(
             contract.get(),
             qtTestArguments(options, {QStringLiteral("-nocrashhandler"), options.runCase}));
-        settleThreadPool();
+        settleThreads();
         return failures;
     } catch (...) {
         const QString what = conformance::describeCurrentException();
@@ -95,7 +100,7 @@ int runInProcess(const SuiteOptions& options) {
     try {
         const int failures =
             QTest::qExec(contract.get(), qtTestArguments(options, options.selectors));
-        settleThreadPool();
+        settleThreads();
         return failures;
     } catch (...) {
         // Qt Test reports the failure and passes the exception on.
