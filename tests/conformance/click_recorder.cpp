@@ -38,8 +38,9 @@ void ClickRecorder::raiseEvent(rt::DispId event, std::span<const rt::Variant> ar
                 raised.key = strip_->get(Id::TabKey, {tab}).toText();
                 raised.selected = strip_->get(Id::SelectedTab).toInt32();
             }
-        } catch (const rt::RuntimeError& error) {
-            raised.readError = error.description();
+        } catch (...) {
+            // Whatever a read throws is recorded; nothing goes back into the strip.
+            raised.readError = rt::currentErrorDescription();
         }
     }
     if (event == Ev::BeforeClick && cancelBeforeClick && args.size() > 1) {

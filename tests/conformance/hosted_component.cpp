@@ -58,6 +58,8 @@ HostedComponent::HostedComponent(const QString& progId, const rt::StoredSettings
                   imageList ? QStringLiteral("list") : QStringLiteral("strip"),
                   imageList ? Members(rt::ImageListMembers) : Members(rt::TabStripMembers));
     creation.done(QString());
+    widget_ = component_->widget();
+    hadWidget_ = widget_ != nullptr;
     events.attach(component_.get());
     if (widget())
         focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, &host,
@@ -65,6 +67,15 @@ HostedComponent::HostedComponent(const QString& progId, const rt::StoredSettings
     host.show();
     if (!QTest::qWaitForWindowExposed(&host))
         qWarning("The host window was not exposed");
+}
+
+QWidget* HostedComponent::widget() const {
+    if (hadWidget_ && !widget_)
+        throw std::runtime_error("the component deleted its own widget while it was hosted");
+    if (component_->widget() != widget_.data())
+        throw std::runtime_error("the component's widget() gave another widget than at its "
+                                 "creation");
+    return widget_;
 }
 
 HostedComponent::~HostedComponent() {

@@ -6,6 +6,7 @@
 #include "hosting/component.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -44,7 +45,9 @@ public:
     HostedComponent& operator=(const HostedComponent&) = delete;
 
     rt::Component& object() const { return *component_; }
-    QWidget* widget() const { return component_->widget(); }
+    // The component's widget as it first gave it. Throws when the component has deleted
+    // it since, or now gives another: either would leave the suite holding a stale one.
+    QWidget* widget() const;
     // Whether the focus is on the component's widget or inside it.
     bool hasFocus() const;
 
@@ -57,6 +60,8 @@ private:
     std::shared_ptr<rt::Component> component_;
     QMetaObject::Connection focusWatch_;
     bool hadFocus_ = false;
+    QPointer<QWidget> widget_;
+    bool hadWidget_ = false;
 };
 
 // The tester's stored settings of the strip with one value put in another's place.
