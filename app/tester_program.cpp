@@ -5,6 +5,7 @@
 #include "runtime/component_registry.h"
 #include "runtime/dialogs.h"
 #include "runtime/message_box_dialog.h"
+#include "runtime/quoted.h"
 #include "window/frm_tab_test_description.h"
 #include "window/frmTabTest.h"
 #include "window/pictures/stored_pictures.h"
@@ -26,7 +27,8 @@ int runTesterProgram(int argc, char* argv[],
     for (const QString& line : loadedModuleLines(registry, window::frmTabTestDescription()))
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(line));
     const auto window = startTester(registry, [&title](const QString& fault) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(fault));
+        // Printable: a NUL in a component's text would cut the line short.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(rt::printable(fault)));
         // The runtime's own box: it wraps a long path anywhere, where QMessageBox's
         // label ran off the screen.
         rt::MessageBoxDialog box(nullptr, title, fault, rt::MsgBox::Critical | rt::MsgBox::OkOnly);

@@ -2,11 +2,16 @@
 
 #include "hosting/runtime_error.h"
 #include "runtime/quoted.h"
+#include "runtime/small_file.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace rt {
 
@@ -22,6 +27,13 @@ void checkFile(const QString& progId, const QString& modulePath) {
         fail(progId, modulePath, QStringLiteral("the module file does not exist"));
     if (!info.isFile())
         fail(progId, modulePath, QStringLiteral("the module path is not a file"));
+    // Qt's loader says only that it found no metadata when it cannot open the file.
+    const int fd = ::open(QFile::encodeName(modulePath).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        fail(progId, modulePath,
+             QStringLiteral("the module file cannot be read: ") + systemErrorText(errno));
+    ::close(fd);
 }
 
 void checkMetaData(const QString& progId, const QString& modulePath, const QPluginLoader& loader) {

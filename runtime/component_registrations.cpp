@@ -2,6 +2,7 @@
 
 #include "hosting/runtime_error.h"
 #include "runtime/quoted.h"
+#include "runtime/small_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
 
 namespace rt {
 
@@ -18,6 +22,27 @@ namespace {
 
 const QString SubFolder = QStringLiteral("tabstrip-hosting/components");
 const QString Suffix = QStringLiteral(".json");
+// A registration is a line or two of JSON; anything much larger is no registration.
+constexpr qint64 RegistrationSizeLimit = 64 * 1024;
+
+// An XDG base folder from the environment: one that is not absolute is to be ignored.
+QString absoluteOr(const QByteArray& name, const QString& fallback) {
+    const QString value = qEnvironmentVariable(name.constData());
+    return QDir::isAbsolutePath(value) ? value : fallback;
+}
+
+// The generic data folders, the user's first, as the XDG base directory rules give them.
+QStringList dataFolders() {
+    QStringList folders{
+        absoluteOr("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))};
+    QStringList system;
+    for (const QString& dir : qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':')))
+        if (QDir::isAbsolutePath(dir))
+            system << dir;
+    if (system.isEmpty())
+        system = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    return folders + system;
+}
 
 } // namespace
 
@@ -37,10 +62,9 @@ ComponentRegistrations ComponentRegistrations::platform() {
         // it stays the built-in one there.
         folders.push_back({clean, clean == builtIn ? Origin::BuiltIn : origin});
     };
-    // GenericDataLocation: XDG_DATA_HOME, then XDG_DATA_DIRS. The registry is the
-    // platform's, shared by every host and by the registering command, so it lives
-    // under no one application's name.
-    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    // XDG_DATA_HOME, then XDG_DATA_DIRS. The registry is the platform's, shared by every
+    // host and by the registering command, so it lives under no one application's name.
+    const QStringList data = dataFolders();
     for (qsizetype i = 0; i < data.size(); ++i)
         add(data[i] + QLatin1Char('/') + SubFolder, i == 0 ? Origin::User : Origin::System);
     add(builtIn, Origin::BuiltIn);
@@ -62,7 +86,9 @@ std::optional<QString> ComponentRegistrations::userFolder() const {
 }
 
 bool ComponentRegistrations::isValidProgId(const QString& progId) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
+    // Anchored whole: '$' alone would let a final newline through.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_.-]*")));
     return pattern.match(progId).hasMatch();
 }
 
@@ -88,15 +114,25 @@ QString ComponentRegistrations::originName(Origin origin) {
 ComponentRegistrations::Registration
 ComponentRegistrations::read(const QString& file, const QString& progId, Origin origin) {
     Registration r{progId, file, {}, {}, origin};
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        r.fault = QStringLiteral("it cannot be read: ") + in.errorString();
+    QString fault;
+    if (entryExists(file, &fault) && !fault.isEmpty()) {
+        r.fault = fault;
+        return r;
+    }
+    const SmallFile in = readSmallFile(file, RegistrationSizeLimit);
+    if (!in.fault.isEmpty()) {
+        r.fault = in.fault;
         return r;
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(in.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(in.bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        r.fault = QStringLiteral("it is not JSON: ") + error.errorString() +
+                  QStringLiteral(" at offset ") + QString::number(error.offset);
+        return r;
+    }
     if (!document.isObject()) {
-        r.fault = QStringLiteral("it is not a JSON object: ") + error.errorString();
+        r.fault = QStringLiteral("it holds a JSON array, not an object");
         return r;
     }
     const QJsonObject object = document.object();
@@ -109,6 +145,12 @@ ComponentRegistrations::read(const QString& file, const QString& progId, Origin 
         r.fault = QStringLiteral("it names no \"module\"");
         return r;
     }
+    // No file's path holds a NUL; one would cut the path short in every call below.
+    if (module.contains(QChar(0))) {
+        r.fault = QStringLiteral("its \"module\" ") + quoted(module) +
+                  QStringLiteral(" holds a NUL character");
+        return r;
+    }
     r.modulePath = QDir::cleanPath(QFileInfo(file).dir().absoluteFilePath(module));
     return r;
 }
@@ -119,7 +161,9 @@ ComponentRegistrations::find(const QString& progId) const {
         return std::nullopt;
     for (const Folder& f : folders_) {
         const QString file = registrationFile(f.path, progId);
-        if (QFileInfo::exists(file))
+        // A dangling link, a loop or a folder that cannot be searched is a registration
+        // that does not work, not one that is absent: the next folder's must not win.
+        if (entryExists(file, nullptr))
             return read(file, progId, f.origin);
     }
     return std::nullopt;
@@ -127,14 +171,30 @@ ComponentRegistrations::find(const QString& progId) const {
 
 QStringList ComponentRegistrations::progIdsIn(const QString& folder) {
     QStringList progIds;
-    const QStringList names =
-        QDir(folder).entryList({QLatin1Char('*') + Suffix}, QDir::Files, QDir::Name);
+    // Every kind of entry: a FIFO, a device or a dangling link is listed as unusable,
+    // as the host would find it.
+    const QStringList names = QDir(folder).entryList(
+        {QLatin1Char('*') + Suffix},
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
         const QString progId = name.chopped(Suffix.size());
         if (isValidProgId(progId))
             progIds << progId;
     }
     return progIds;
+}
+
+QString ComponentRegistrations::folderFault(const QString& folder) {
+    QString fault;
+    if (!entryExists(folder, &fault))
+        return {};
+    if (!fault.isEmpty())
+        return fault;
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return QStringLiteral("it cannot be listed: ") + systemErrorText(errno);
+    ::closedir(listing);
+    return {};
 }
 
 std::vector<ComponentRegistrations::Registration> ComponentRegistrations::all() const {
@@ -153,19 +213,29 @@ void ComponentRegistrations::registerModule(const QString& progId,
     if (!folder)
         throw RuntimeError(QStringLiteral("There is no folder for the user's registrations"));
     requireValidProgId(progId);
-    if (!QDir().mkpath(*folder))
-        throw RuntimeError(QStringLiteral("Cannot create the folder ") + quoted(*folder));
+    const QString cannotMake = makeFolders(*folder);
+    if (!cannotMake.isEmpty())
+        throw RuntimeError(QStringLiteral("Cannot create the folder ") + quoted(*folder) +
+                           QStringLiteral(": ") + cannotMake);
     const QString file = registrationFile(*folder, progId);
     QJsonObject object;
     object.insert(QLatin1String("progId"), progId);
     object.insert(QLatin1String("module"),
                   QDir::cleanPath(QFileInfo(modulePath).absoluteFilePath()));
-    // Written whole or not at all: a host starting meanwhile reads the old file or the new.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(object).toJson()) < 0 ||
-        !out.commit())
-        throw RuntimeError(QStringLiteral("Cannot write ") + quoted(file) + QStringLiteral(": ") +
-                           out.errorString());
+    const QString cannotWrite =
+        QStringLiteral("Cannot write ") + quoted(file) + QStringLiteral(": ");
+    // Written whole or not at all: a host starting meanwhile reads the old file or the
+    // new. The rename replaces whatever is at the name, a link too, and never writes
+    // through it into a file elsewhere.
+    QTemporaryFile out(file + QStringLiteral(".XXXXXX"));
+    if (!out.open() || out.write(QJsonDocument(object).toJson()) < 0 || !out.flush())
+        throw RuntimeError(cannotWrite + out.errorString());
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(out.fileName()).constData(),
+                    QFile::encodeName(file).constData()) != 0)
+        throw RuntimeError(cannotWrite + systemErrorText(errno));
+    out.setAutoRemove(false);
 }
 
 bool ComponentRegistrations::unregister(const QString& progId) const {
@@ -173,7 +243,8 @@ bool ComponentRegistrations::unregister(const QString& progId) const {
     if (!folder || !isValidProgId(progId))
         return false;
     QFile file(registrationFile(*folder, progId));
-    if (!file.exists())
+    // A dangling link is removed like any other registration.
+    if (!entryExists(file.fileName(), nullptr))
         return false;
     if (!file.remove())
         throw RuntimeError(QStringLiteral("Cannot remove ") + quoted(file.fileName()) +

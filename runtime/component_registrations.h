@@ -45,6 +45,8 @@ public:
     // Every registration of every folder, in the order of the folders, so that the
     // first for a ProgID is the one that wins.
     std::vector<Registration> all() const;
+    // Why a folder that is there cannot be listed; empty when it can, or is absent.
+    static QString folderFault(const QString& folder);
 
     // A ProgID that a registration file can be named after: letters, digits, '.', '_'
     // and '-', starting with a letter or '_'.

@@ -2,6 +2,7 @@
 // message naming the ProgID, the file and the cause, and no window.
 #include "app/startup.h"
 #include "runtime/component_registry.h"
+#include "tests/support/hostile_registration.h"
 #include "tests/support/temporary_data_home.h"
 #include "window/frmTabTest.h"
 
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,13 +39,18 @@ private slots:
     void init();
     void faultStopsStartUp_data();
     void faultStopsStartUp();
+    void unreadableModule();
     void nothingRegistered();
-    void unusableRegistration();
+    void hostileRegistration_data();
+    void hostileRegistration();
+    void folderThatCannotBeFollowed();
 
 private:
     // The user's data folder of this test alone; the system's holds nothing.
     std::unique_ptr<testing::TemporaryDataHome> home_;
     QString userFolder() const { return home_->filePath("tabstrip-hosting/components"); }
+    // Where the platform's registrations look for the user's.
+    QString dataFolder() const { return home_->filePath("data/tabstrip-hosting/components"); }
     void expectStartUpFault(const rt::ComponentRegistry& registry, const QString& expected);
 };
 
@@ -109,14 +117,42 @@ void tst_ModuleFaults::nothingRegistered() {
                                      userFolder() + "/zphIml.zphImageList.json\")");
 }
 
-void tst_ModuleFaults::unusableRegistration() {
-    // A registration written by hand that names no module.
-    QVERIFY(QDir().mkpath(home_->filePath("data/tabstrip-hosting/components")));
-    const QString file = home_->filePath("data/tabstrip-hosting/components/" + Strip + ".json");
-    writeFile(file, "{ \"progId\": \"zphTabStrip.TabControl\" }\n");
+void tst_ModuleFaults::hostileRegistration_data() {
+    testing::addHostileRegistrationColumns();
+}
+
+void tst_ModuleFaults::hostileRegistration() {
+    // A registration that is there but unusable stops start-up, saying why; the
+    // built-in one behind it must not win in silence.
+    QFETCH(testing::Planted, planted);
+    QFETCH(QString, cause);
+    QVERIFY(testing::plantRegistration(planted, dataFolder(), Strip));
     expectStartUpFault(rt::ComponentRegistry::platform(),
-                       "tabTest: Cannot create \"" + Strip + "\": its registration \"" + file +
-                           "\" is not usable: it names no \"module\"");
+                       "tabTest: Cannot create \"" + Strip + "\": its registration \"" +
+                           dataFolder() + "/" + Strip + ".json\" is not usable: " + cause);
+}
+
+void tst_ModuleFaults::folderThatCannotBeFollowed() {
+    // The user's data folder is a link to itself: nothing in it can be looked at.
+    const QString data = home_->filePath("data");
+    QVERIFY(QFile::link(data, data));
+    expectStartUpFault(rt::ComponentRegistry::platform(),
+                       "ilsIcons: Cannot create \"zphIml.zphImageList\": its registration \"" +
+                           dataFolder() +
+                           "/zphIml.zphImageList.json\" is not usable: it cannot be looked at: "
+                           "Too many levels of symbolic links");
+}
+
+void tst_ModuleFaults::unreadableModule() {
+    if (::geteuid() == 0)
+        QSKIP("root reads every file");
+    const QString module = home_->filePath("zphTab.so");
+    QVERIFY(QFile::copy(FaultModules + "/fault_creates_nothing.so", module));
+    QVERIFY(QFile::setPermissions(module, QFileDevice::WriteOwner));
+    rt::ComponentRegistrations::platform().registerModule(Strip, module);
+    expectStartUpFault(rt::ComponentRegistry::platform(),
+                       "tabTest: Cannot create \"" + Strip + "\" from \"" + module +
+                           "\": the module file cannot be read: Permission denied");
 }
 
 QTEST_MAIN(tst_ModuleFaults)

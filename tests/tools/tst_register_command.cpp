@@ -1,5 +1,6 @@
 // The registering command over a user folder of the test's own.
 #include "runtime/component_registrations.h"
+#include "tests/support/hostile_registration.h"
 #include "tests/support/temporary_data_home.h"
 #include "tools/register/register_command.h"
 
@@ -27,6 +28,11 @@ private slots:
     void commands();
     void listShowsWhichWins();
     void systemRegistrationSitsBetween();
+    void listReportsHostileRegistration_data();
+    void listReportsHostileRegistration();
+    void addReplacesALinkItself();
+    void addSaysWhyTheFolderCannotBeMade();
+    void relativeDataFoldersAreIgnored();
 
 private:
     QString expand(QString text) const;
@@ -80,6 +86,8 @@ void tst_RegisterCommand::commands_data() {
     QTest::newRow("add other version")   << QStringList{} << "add zphTabStrip.TabControl %F/other_version_module.so" << 1 << "" << fault + "\"%F/other_version_module.so\": the module was built for version 2 of the hosting interface; this host takes version 1\n" << "%T";
     QTest::newRow("add for a ProgID the module lacks") << QStringList{} << "add zphTabStrip.TabControl %I" << 1 << "" << fault + "\"%I\": the module does not offer this ProgID; it offers \"zphIml.zphImageList\"\n" << "%T";
     QTest::newRow("add a bad ProgID")    << QStringList{} << "add ../evil %T" << 1 << "" << "\"../evil\" is not a ProgID: use letters, digits, '.', '_' and '-', starting with a letter\n" << "%T";
+    QTest::newRow("add a final newline") << QStringList{} << "add Odd.Newline\n %T" << 1 << "" << "\"Odd.Newline\\x0a\" is not a ProgID: use letters, digits, '.', '_' and '-', starting with a letter\n" << "%T";
+    QTest::newRow("add a NUL")           << QStringList{} << QString("add Odd.Nul") + QChar(0) + "x %T" << 1 << "" << "\"Odd.Nul\\x00x\" is not a ProgID: use letters, digits, '.', '_' and '-', starting with a letter\n" << "%T";
     QTest::newRow("remove")              << QStringList{"add zphTabStrip.TabControl %F/fault_throws_int.so"} << "remove zphTabStrip.TabControl" << 0 << "Removed your registration of \"zphTabStrip.TabControl\"\n" << "" << "%T";
     QTest::newRow("remove a built-in")   << QStringList{} << "remove zphTabStrip.TabControl" << 1 << "" << "You have no registration of \"zphTabStrip.TabControl\"; the system's and the built-in ones stay\n" << "%T";
     QTest::newRow("restore")             << QStringList{"add zphTabStrip.TabControl %F/fault_throws_int.so", "add Fault.OtherList %F/fault_other_progids.so"} << "restore" << 0 << "Removed your registration of \"Fault.OtherList\"\nRemoved your registration of \"zphTabStrip.TabControl\"\n" << "" << "%T";
@@ -153,6 +161,72 @@ void tst_RegisterCommand::systemRegistrationSitsBetween() {
     QCOMPARE(run("restore").status, 0);
     QCOMPARE(winner(), expand("%F/fault_creates_nothing.so"));
     QCOMPARE(run("remove zphTabStrip.TabControl").status, 1);
+}
+
+void tst_RegisterCommand::listReportsHostileRegistration_data() {
+    testing::addHostileRegistrationColumns();
+}
+
+void tst_RegisterCommand::listReportsHostileRegistration() {
+    // What the tester refuses, the list shows as unusable, and it goes on listing.
+    QFETCH(testing::Planted, planted);
+    QFETCH(QString, cause);
+    QVERIFY(testing::plantRegistration(planted, expand("%U"), Strip));
+    const Outcome outcome = run("list");
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, QString());
+    const QStringList lines = outcome.out.split('\n');
+    const QString line = expand("zphTabStrip.TabControl user     wins        unusable: \"%U/" +
+                                Strip + ".json\": ") +
+                         cause;
+    QVERIFY2(lines.contains(line), qPrintable(outcome.out + "\nwanted: " + line));
+    QVERIFY2(lines.contains(expand("zphIml.zphImageList    built-in wins        %I")),
+             qPrintable(outcome.out));
+}
+
+void tst_RegisterCommand::addReplacesALinkItself() {
+    // The registration is a link to a file elsewhere: add must not write into that file.
+    const QString outside = home_->filePath("outside.txt");
+    QFile file(outside);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("keep me\n"), 8);
+    file.close();
+    QVERIFY(QDir().mkpath(expand("%U")));
+    QVERIFY(QFile::link(outside, expand("%U/") + Strip + ".json"));
+    QCOMPARE(run("add zphTabStrip.TabControl %F/fault_throws_int.so").status, 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me\n"));
+    QVERIFY(!QFileInfo(expand("%U/") + Strip + ".json").isSymLink());
+    QCOMPARE(rt::ComponentRegistrations::platform().find(Strip)->modulePath,
+             expand("%F/fault_throws_int.so"));
+}
+
+void tst_RegisterCommand::addSaysWhyTheFolderCannotBeMade() {
+    // The user's data folder is a file.
+    QFile data(home_->filePath("data"));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.close();
+    const Outcome outcome = run("add zphTabStrip.TabControl %F/fault_throws_int.so");
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.err, expand("Cannot create the folder \"%U\": \"") + home_->filePath("data") +
+                              "\": it is there but not a folder\n");
+}
+
+void tst_RegisterCommand::relativeDataFoldersAreIgnored() {
+    // A relative XDG folder is ignored as if unset, never taken from the current folder.
+    qputenv("HOME", QFile::encodeName(home_->filePath("home")));
+    qputenv("XDG_DATA_HOME", "data");
+    qputenv("XDG_DATA_DIRS", "system:" + QFile::encodeName(home_->filePath("system")) + ":rel");
+    const rt::ComponentRegistrations registrations = rt::ComponentRegistrations::platform();
+    QCOMPARE(registrations.userFolder(),
+             home_->filePath("home/.local/share/tabstrip-hosting/components"));
+    QStringList folders;
+    for (const auto& f : registrations.folders())
+        folders << f.path;
+    QCOMPARE(folders.mid(0, 2),
+             (QStringList{home_->filePath("home/.local/share/tabstrip-hosting/components"),
+                          home_->filePath("system/tabstrip-hosting/components")}));
+    QCOMPARE(folders.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_RegisterCommand)

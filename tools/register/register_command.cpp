@@ -58,8 +58,9 @@ int RegisterCommand::run(const QStringList& arguments) {
             out_ << QStringLiteral("tabhost-register " TESTER_VERSION "\n");
             return 0;
         }
-    } catch (const rt::RuntimeError& error) {
-        err_ << error.description() << '\n';
+    } catch (const std::exception& error) {
+        // Out of memory or anything else: a message and a status, never an abort.
+        err_ << rt::printable(rt::errorDescription(error)) << '\n';
         return 1;
     }
     err_ << usage();
@@ -79,9 +80,14 @@ int RegisterCommand::add(const QString& progId, const QString& modulePath) {
 
 int RegisterCommand::list() {
     out_ << "Registration folders, searched in this order:\n";
-    for (const rt::ComponentRegistrations::Folder& f : registrations_.folders())
-        out_ << "  " << padded(rt::ComponentRegistrations::originName(f.origin), 8) << f.path
-             << '\n';
+    for (const rt::ComponentRegistrations::Folder& f : registrations_.folders()) {
+        out_ << "  " << padded(rt::ComponentRegistrations::originName(f.origin), 8)
+             << rt::printable(f.path);
+        const QString fault = rt::ComponentRegistrations::folderFault(f.path);
+        if (!fault.isEmpty())
+            out_ << " (unusable: " << fault << ')';
+        out_ << '\n';
+    }
     const std::vector<rt::ComponentRegistrations::Registration> all = registrations_.all();
     if (all.empty()) {
         out_ << "No component is registered.\n";
@@ -99,7 +105,7 @@ int RegisterCommand::list() {
              << padded(rt::ComponentRegistrations::originName(r.origin), 8)
              << padded(wins ? QStringLiteral("wins") : QStringLiteral("overridden"), 11);
         if (r.fault.isEmpty())
-            out_ << r.modulePath << '\n';
+            out_ << rt::printable(r.modulePath) << '\n';
         else
             out_ << "unusable: " << quoted(r.file) << ": " << r.fault << '\n';
     }
