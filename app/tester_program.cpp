@@ -10,6 +10,8 @@
 #include "window/frmTabTest.h"
 #include "window/pictures/stored_pictures.h"
 
+#include "runtime/guarded_application.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -18,7 +20,8 @@ namespace app {
 
 int runTesterProgram(int argc, char* argv[],
                      const std::function<rt::ComponentRegistry()>& makeRegistry) {
-    QApplication application(argc, argv);
+    // What a component's widget throws while handling an event is shown, not fatal.
+    rt::GuardedApplication application(argc, argv);
     const QString title = QString::fromLatin1(window::ApplicationTitle);
     QApplication::setApplicationName(title);
     QApplication::setWindowIcon(pictures::testerIcon());

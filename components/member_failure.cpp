@@ -20,8 +20,9 @@ QString memberText(const char* component, std::span<const rt::ContractMember> me
 rt::Variant invokeMember(rt::Dispatch& object, const char* component,
                          std::span<const rt::ContractMember> members, rt::DispId id,
                          rt::InvokeKind kind, std::span<const rt::Variant> args) {
+    rt::Variant result;
     try {
-        return object.invoke(id, kind, args);
+        result = object.invoke(id, kind, args);
     } catch (const rt::RuntimeError& error) {
         // An empty description used to show as an empty box.
         if (!error.description().trimmed().isEmpty())
@@ -40,6 +41,13 @@ rt::Variant invokeMember(rt::Dispatch& object, const char* component,
                                QStringLiteral(" failed with something that is not an error "
                                               "and carries no description"));
     }
+    // A reference may point into the component's memory, or into none: it is refused
+    // before anything reads through it.
+    if (result.isByRef())
+        throw rt::RuntimeError(memberText(component, members, id) +
+                               QStringLiteral(" gave its result by reference, which a result "
+                                              "may not be"));
+    return result;
 }
 
 } // namespace components

@@ -94,7 +94,14 @@ ComponentModule& ComponentModuleLoader::load(const QString& progId, const QStrin
     // One loader for the metadata and the instance: the file is looked up once.
     QPluginLoader loader(modulePath);
     checkMetaData(progId, modulePath, loader);
-    QObject* root = loader.instance();
+    // Loading runs the module's static constructors, and they may throw anything.
+    QObject* root = nullptr;
+    try {
+        root = loader.instance();
+    } catch (...) {
+        fail(progId, modulePath,
+             QStringLiteral("the module failed while it was loaded: ") + currentErrorDescription());
+    }
     if (!root)
         fail(progId, modulePath,
              QStringLiteral("the module cannot be loaded: ") + loader.errorString());

@@ -61,6 +61,16 @@ ComponentRegistry::moduleRegistration(const QString& progId) const {
     return registrations_.find(progId);
 }
 
+QString ComponentRegistry::creationContext(const QString& progId) const {
+    if (!factories_.contains(progId)) {
+        const std::optional<ComponentRegistrations::Registration> registration =
+            registrations_.find(progId);
+        if (registration && registration->fault.isEmpty())
+            return ComponentModuleLoader::fault(progId, registration->modulePath, QString());
+    }
+    return QStringLiteral("Cannot create ") + quoted(progId) + QStringLiteral(": ");
+}
+
 std::shared_ptr<Component> ComponentRegistry::create(const QString& progId,
                                                      const StoredSettings& settings,
                                                      const ComponentSite& site) const {

@@ -31,6 +31,10 @@ public:
     std::optional<ComponentRegistrations::Registration>
     moduleRegistration(const QString& progId) const;
 
+    // What a creation's faults start with: "Cannot create "ProgID" from "file": ", or
+    // without the file when a factory or nothing serves the ProgID.
+    QString creationContext(const QString& progId) const;
+
 private:
     QHash<QString, ComponentFactory> factories_;
     ComponentRegistrations registrations_;

@@ -2,36 +2,95 @@
 
 #include "hosting/container_members.h"
 #include "hosting/runtime_error.h"
+#include "hosting/tab_strip_contract.h"
+#include "runtime/component_event_guard.h"
 #include "runtime/component_registry.h"
 #include "runtime/form.h"
+#include "runtime/quoted.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QThread>
 #include <QWidget>
 
+#include <atomic>
+
 namespace rt {
+
+namespace {
+
+// Deep enough for any handler that calls back into its strip; a read that raises an
+// event whose handler makes the read again ends here, not in a stack overflow.
+constexpr int EventNestingLimit = 64;
+
+QString eventName(DispId event) {
+    for (const ContractEvent& e : TabStripEvents)
+        if (e.id == event)
+            return QLatin1String(e.name);
+    for (const ContractEvent& e : ContainerEvents)
+        if (e.id == event)
+            return QLatin1String(e.name);
+    return QStringLiteral("event ") + QString::number(event);
+}
+
+} // namespace
 
 // Routes the component's events, and the focus events raised for it, to the handlers.
 class HostedComponent::Sink final : public EventSink {
 public:
-    explicit Sink(Form& form) : form_(form) {}
+    Sink(Form& form, const QString& control) : form_(form), control_(control) {}
 
     void setHandler(DispId event, ComponentEventHandler handler) {
         handlers_.insert(event, std::move(handler));
     }
 
     void raiseEvent(DispId event, std::span<const Variant> args) override {
+        if (QThread::currentThread() != context_.thread()) {
+            // The handlers and the boxes belong to the window's thread; the fault is
+            // shown there, once this thread has gone on.
+            showLater(control_ + QStringLiteral(" raised its ") + eventName(event) +
+                      QStringLiteral(" event from another thread than the window's; it was "
+                                     "not handled"));
+            return;
+        }
         const auto it = handlers_.constFind(event);
         if (it == handlers_.constEnd())
             return;
+        if (depth_ >= EventNestingLimit) {
+            showLater(control_ + QStringLiteral(" raised its ") + eventName(event) +
+                      QStringLiteral(" event inside ") + QString::number(depth_) +
+                      QStringLiteral(" others that it raised; it was not handled"));
+            return;
+        }
         // A copy, so a handler that registers handlers does not pull the ground away.
         const ComponentEventHandler handler = *it;
+        ++depth_;
         form_.deliver([&] { handler(args); });
+        --depth_;
     }
 
 private:
+    // Shown once the window's thread is back in its event loop, and once for a run of
+    // faults: a read that keeps raising events would otherwise bring a box per level.
+    void showLater(const QString& fault) {
+        if (faultPending_.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            &context_,
+            [this, fault] {
+                form_.deliver([&fault] { throw RuntimeError(fault); });
+                faultPending_ = false;
+            },
+            Qt::QueuedConnection);
+    }
+
     Form& form_;
+    QString control_;
     QHash<DispId, ComponentEventHandler> handlers_;
+    int depth_ = 0;
+    std::atomic<bool> faultPending_{false};
+    // Lives on the window's thread; a fault queued for it dies with the sink.
+    QObject context_;
 };
 
 // What the window's code holds for a visible component: the container members are the
@@ -124,15 +183,36 @@ private:
 
 HostedComponent::HostedComponent(Form& form, const ControlDescription& description,
                                  Control* container, const ComponentRegistry& registry)
-    : Control(form, description, container, nullptr), sink_(std::make_unique<Sink>(form)) {
-    const ComponentSite site{parentFor(form, container), sink_.get()};
+    : Control(form, description, container, nullptr),
+      sink_(std::make_unique<Sink>(form, description.name)) {
+    QWidget* parent = parentFor(form, container);
+    const ComponentSite site{parent, sink_.get()};
     component_ = registry.create(description.progId, description.storedSettings, site);
-    QWidget* own = component_->widget();
+    QWidget* own = nullptr;
+    try {
+        own = component_->widget();
+    } catch (...) {
+        throw RuntimeError(registry.creationContext(description.progId) +
+                           QStringLiteral("its widget() failed: ") + currentErrorDescription());
+    }
     if (!own) {
         object_ = component_;
         return;
     }
+    // Made the child of itself, the window would never finish laying itself out.
+    if (own == parent || own->isAncestorOf(parent))
+        throw RuntimeError(registry.creationContext(description.progId) +
+                           QStringLiteral("its widget() gave the window's own widget ") +
+                           quoted(own->objectName()) +
+                           QStringLiteral(", which cannot be placed inside itself"));
     attachWidget(own, description);
+    const QString who = description.name + QStringLiteral(": ") +
+                        registry.creationContext(description.progId)
+                            .section(QStringLiteral("Cannot create "), 1)
+                            .chopped(2);
+    ComponentEventGuard::watch(own, who, [&form](const QString& fault) {
+        form.deliver([&fault] { throw RuntimeError(fault); });
+    });
     extender_ = std::make_shared<Extender>(*this, component_);
     object_ = extender_;
     focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, own,
@@ -167,6 +247,7 @@ void HostedComponent::release() {
     extender_.reset();
     object_.reset();
     const QPointer<QWidget> own = widget();
+    ComponentEventGuard::unwatch(own);
     detachWidget();
     const std::weak_ptr<Component> alive = component_;
     component_.reset();

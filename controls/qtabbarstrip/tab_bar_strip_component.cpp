@@ -324,7 +324,7 @@ void TabBarStripComponent::rebuild() {
 QIcon TabBarStripComponent::pictureOf(int imageIndex) const {
     if (!pictures_)
         return {};
-    const QImage picture = pictures_->picture(imageIndex);
+    const QImage picture = rt::drawablePicture(*pictures_, imageIndex);
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 

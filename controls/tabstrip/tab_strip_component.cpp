@@ -41,8 +41,15 @@ TabStripComponent::TabStripComponent(const rt::TabStripSettings& settings,
 #endif
     widget_->resize(settings.pixelSize);
     widget_->setTabStyle(written_);
-    widget_->setImageSource(
-        [this](int index) { return pictures_ ? pictures_->picture(index) : QImage(); });
+    // Asked while painting, where nothing may be thrown: a picture that fails or cannot
+    // be drawn leaves its tab without one.
+    widget_->setImageSource([this](int index) {
+        try {
+            return pictures_ ? rt::drawablePicture(*pictures_, index) : QImage();
+        } catch (...) {
+            return QImage();
+        }
+    });
 }
 
 TabStripComponent::~TabStripComponent() {

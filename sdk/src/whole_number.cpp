@@ -12,8 +12,13 @@ namespace {
 template <typename Int> Int toWhole(double value) {
     if (!std::isfinite(value))
         throw RuntimeError(QStringLiteral("Overflow"));
-    // nearbyint honours the default rounding mode, which is round-half-even.
-    const double rounded = std::nearbyint(value);
+    // Halves to even by hand: nearbyint follows the floating-point rounding mode, which
+    // a module may have changed. floor and the difference below are exact in any mode.
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    double rounded = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
+        rounded = below + 1.0;
     if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
         rounded > static_cast<double>(std::numeric_limits<Int>::max()))
         throw RuntimeError(QStringLiteral("Overflow"));

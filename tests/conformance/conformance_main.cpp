@@ -15,6 +15,7 @@
 
 #include "hosting/runtime_error.h"
 #include "runtime/component_registry.h"
+#include "runtime/guarded_application.h"
 #include "window/frm_tab_test_description.h"
 
 #include <QApplication>
@@ -152,7 +153,8 @@ int runEachCaseAlone(const SuiteOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // A widget that throws from its event handlers fails the case, not the whole run.
+    rt::GuardedApplication app(argc, argv);
     const conformance::ParsedOptions parsed = conformance::parseSuiteOptions(
         QCoreApplication::arguments(), qEnvironmentVariable("CONFORMANCE_PROGID"),
         qEnvironmentVariable("CONFORMANCE_ROLE"));

@@ -23,4 +23,10 @@ public:
     virtual QImage picture(int index) const = 0;
 };
 
+// The picture at the index as a user may draw it: ARGB32 premultiplied, or null for an
+// index outside the range. An image list is another module and may give anything:
+// whatever picture() throws comes out as a RuntimeError, and so does a picture that
+// cannot be drawn (an indexed one without a colour table would crash QPainter).
+HOSTING_EXPORT QImage drawablePicture(const ImageSource& source, int index);
+
 } // namespace rt

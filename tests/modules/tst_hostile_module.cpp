@@ -1,0 +1,299 @@
+// One module that stands in for our strip and image list and misbehaves as each row
+// asks. Every row runs the tester's own start-up and commands against it: each ends in
+// a box that names the control and the cause, or in a window that goes on working,
+// never in a crash, a hang or a stack overflow.
+#include "hosting/runtime_error.h"
+#include "hosting/whole_number.h"
+#include "runtime/component_registry.h"
+#include "runtime/control.h"
+#include "runtime/form.h"
+#include "runtime/guarded_application.h"
+#include "tests/support/recording_component.h"
+#include "tests/support/temporary_data_home.h"
+#include "window/frmTabTest.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <cfenv>
+
+namespace {
+
+const QString Strip = QStringLiteral("zphTabStrip.TabControl");
+const QString ImageList = QStringLiteral("zphIml.zphImageList");
+
+// What a row does once the window is up.
+enum class Step { None, Rebuild, AddTab, ClickFirstTab, Resize, Paint };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class tst_HostileModule : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void creation_data();
+    void creation();
+    void calls_data();
+    void calls();
+    void widgetEvents_data();
+    void widgetEvents();
+    void pictures_data();
+    void pictures();
+    void roundingModeOfAModule();
+    void conformanceSuite_data();
+    void conformanceSuite();
+
+private:
+    // Registers a fresh copy of the hostile module for both ProgIDs, so that each row
+    // loads it anew and its static constructors run again.
+    void registerHostile(const QByteArray& fault);
+    std::unique_ptr<frmTabTest> start(testing::ScriptedDialogs*& dialogs, QString* fault);
+    void perform(frmTabTest& window, Step step);
+    QStringList boxes(const testing::ScriptedDialogs& dialogs) const;
+
+    std::unique_ptr<testing::TemporaryDataHome> home_;
+    QString module_;
+};
+
+void tst_HostileModule::init() {
+    home_ = std::make_unique<testing::TemporaryDataHome>();
+    QVERIFY(home_->isValid());
+}
+
+void tst_HostileModule::cleanup() {
+    qunsetenv("HOSTILE_FAULT");
+    std::fesetround(FE_TONEAREST);
+}
+
+void tst_HostileModule::registerHostile(const QByteArray& fault) {
+    module_ = home_->filePath("hostile_module.so");
+    QVERIFY(QFile::copy(QStringLiteral(FAULT_MODULE_DIR "/hostile_module.so"), module_));
+    const rt::ComponentRegistrations registrations = rt::ComponentRegistrations::platform();
+    registrations.registerModule(Strip, module_);
+    registrations.registerModule(ImageList, module_);
+    qputenv("HOSTILE_FAULT", fault);
+}
+
+std::unique_ptr<frmTabTest> tst_HostileModule::start(testing::ScriptedDialogs*& dialogs,
+                                                     QString* fault) {
+    auto scripted = std::make_unique<testing::ScriptedDialogs>();
+    dialogs = scripted.get();
+    std::unique_ptr<frmTabTest> window;
+    try {
+        window = frmTabTest::create(rt::ComponentRegistry::platform(), std::move(scripted));
+        window->show();
+    } catch (const rt::RuntimeError& error) {
+        *fault = error.description();
+        dialogs = nullptr;
+        return nullptr;
+    }
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void tst_HostileModule::perform(frmTabTest& window, Step step) {
+    rt::Form& form = window.form();
+    QWidget* strip = form.control(QStringLiteral("tabTest")).widget();
+    switch (step) {
+    case Step::None:
+        break;
+    case Step::Rebuild:
+        dynamic_cast<rt::CommandButton&>(form.control(QStringLiteral("cmdRebuild"))).click();
+        break;
+    case Step::AddTab:
+        dynamic_cast<rt::CommandButton&>(form.control(QStringLiteral("cmdAddTab"))).click();
+        break;
+    case Step::ClickFirstTab:
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        break;
+    case Step::Resize:
+        form.window()->resize(form.window()->size() + QSize(40, 30));
+        break;
+    case Step::Paint:
+        strip->repaint();
+        strip->repaint();
+        break;
+    }
+    // Faults found inside an event are shown once it is over.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QStringList tst_HostileModule::boxes(const testing::ScriptedDialogs& dialogs) const {
+    QStringList prompts;
+    for (const auto& shown : dialogs.shown)
+        prompts << QString(shown.prompt).replace(module_, QStringLiteral("%M"));
+    return prompts;
+}
+
+void tst_HostileModule::creation_data() {
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QString>("message"); // %M: the module file
+    const QString from = "Cannot create \"" + Strip + "\" from \"%M\": ";
+    // clang-format off
+    QTest::newRow("static constructor throws") << QByteArray("static-throws")    << "ilsIcons: Cannot create \"" + ImageList + "\" from \"%M\": the module failed while it was loaded: the static constructor failed";
+    QTest::newRow("widget() throws")           << QByteArray("widget-throws")    << "tabTest: " + from + "its widget() failed: no widget today";
+    QTest::newRow("widget() is the parent")    << QByteArray("widget-is-parent") << "tabTest: " + from + "its widget() gave the window's own widget \"frmTabTest\", which cannot be placed inside itself";
+    QTest::newRow("widget() is the window")    << QByteArray("widget-is-window") << "tabTest: " + from + "its widget() gave the window's own widget \"frmTabTest\", which cannot be placed inside itself";
+    // clang-format on
+}
+
+void tst_HostileModule::creation() {
+    QFETCH(QByteArray, fault);
+    QFETCH(QString, message);
+    registerHostile(fault);
+    testing::ScriptedDialogs* dialogs = nullptr;
+    QString startFault;
+    const auto window = start(dialogs, &startFault);
+    QVERIFY(!window);
+    QCOMPARE(startFault.replace(module_, QStringLiteral("%M")), message);
+}
+
+void tst_HostileModule::calls_data() {
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QStringList>("boxes");
+    // clang-format off
+    QTest::newRow("a member throws 42")        << QByteArray("rebuild-throws-42")    << Step::Rebuild << QStringList{"TabStrip.Rebuild failed with something that is not an error and carries no description"};
+    QTest::newRow("a member's empty error")    << QByteArray("rebuild-throws-empty") << Step::Rebuild << QStringList{"TabStrip.Rebuild failed without saying why"};
+    QTest::newRow("a by-reference result")     << QByteArray("by-reference-result")  << Step::AddTab  << QStringList{"TabStrip.TabCount gave its result by reference, which a result may not be"};
+    QTest::newRow("it deletes its widget")     << QByteArray("deletes-widget")       << Step::Rebuild << QStringList{};
+    QTest::newRow("an event off the thread")   << QByteArray("event-off-thread")     << Step::Rebuild << QStringList{"tabTest raised its TabRightClick event from another thread than the window's; it was not handled"};
+    QTest::newRow("events nested without end") << QByteArray("read-reenters")        << Step::ClickFirstTab << QStringList{"tabTest raised its TabClick event inside 64 others that it raised; it was not handled"};
+    // clang-format on
+}
+
+void tst_HostileModule::calls() {
+    QFETCH(QByteArray, fault);
+    QFETCH(Step, step);
+    QFETCH(QStringList, boxes);
+    registerHostile(fault);
+    testing::ScriptedDialogs* dialogs = nullptr;
+    QString startFault;
+    const auto window = start(dialogs, &startFault);
+    QVERIFY2(window, qPrintable(startFault));
+    QCOMPARE(this->boxes(*dialogs), QStringList{});
+    perform(*window, step);
+    QCOMPARE(this->boxes(*dialogs).join("\n"), boxes.join("\n"));
+    // Still working: the window answers a command after the fault.
+    QVERIFY(window->form().window()->isVisible());
+    perform(*window, Step::Resize);
+}
+
+void tst_HostileModule::widgetEvents_data() {
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("after"); // what follows the cause
+    // clang-format off
+    QTest::newRow("paintEvent throws")      << QByteArray("paint-throws")  << Step::Paint         << "Paint"            << "; it is painted no more";
+    QTest::newRow("mousePressEvent throws") << QByteArray("press-throws")  << Step::ClickFirstTab << "MouseButtonPress" << "";
+    QTest::newRow("resizeEvent throws")     << QByteArray("resize-throws") << Step::Resize        << "Resize"           << "";
+    QTest::newRow("showEvent throws")       << QByteArray("show-throws")   << Step::None          << "Show"             << "";
+    QTest::newRow("moveEvent throws")       << QByteArray("move-throws")   << Step::Resize        << "Move"             << "";
+    // clang-format on
+}
+
+void tst_HostileModule::widgetEvents() {
+    QFETCH(QByteArray, fault);
+    QFETCH(Step, step);
+    QFETCH(QString, event);
+    QFETCH(QString, after);
+    registerHostile(fault);
+    testing::ScriptedDialogs* dialogs = nullptr;
+    QString startFault;
+    const auto window = start(dialogs, &startFault);
+    QVERIFY2(window, qPrintable(startFault));
+    perform(*window, step);
+    const QStringList shown = boxes(*dialogs);
+    QVERIFY2(!shown.isEmpty(), "no box");
+    const QString expected = "tabTest: \"" + Strip + "\" from \"%M\" failed in its widget's " +
+                             event + " event: the widget's handler failed" + after;
+    QCOMPARE(shown.first(), expected);
+    // One box for a paint that keeps failing, however often it is asked to paint.
+    if (fault == "paint-throws") {
+        perform(*window, Step::Paint);
+        perform(*window, Step::Resize);
+        QCOMPARE(boxes(*dialogs), QStringList{expected});
+    }
+    QVERIFY(window->form().window()->isVisible());
+}
+
+void tst_HostileModule::pictures_data() {
+    QTest::addColumn<QByteArray>("fault");
+    // clang-format off
+    QTest::newRow("picture() throws")          << QByteArray("picture-throws");
+    QTest::newRow("indexed, no colour table")  << QByteArray("picture-indexed");
+    QTest::newRow("monochrome, with colours")  << QByteArray("picture-mono");
+    // clang-format on
+}
+
+void tst_HostileModule::pictures() {
+    // Our strip draws what it can and leaves a tab without a picture it cannot draw.
+    QFETCH(QByteArray, fault);
+    registerHostile(fault);
+    testing::ScriptedDialogs* dialogs = nullptr;
+    QString startFault;
+    const auto window = start(dialogs, &startFault);
+    QVERIFY2(window, qPrintable(startFault));
+    QWidget* strip = window->form().control(QStringLiteral("tabTest")).widget();
+    const QImage shot = strip->grab().toImage();
+    QVERIFY(!shot.isNull());
+    QCOMPARE(boxes(*dialogs), QStringList{});
+}
+
+void tst_HostileModule::roundingModeOfAModule() {
+    // The module leaves the rounding mode upward; halves still go to the even neighbour.
+    registerHostile("fesetround");
+    testing::ScriptedDialogs* dialogs = nullptr;
+    QString startFault;
+    const auto window = start(dialogs, &startFault);
+    QVERIFY2(window, qPrintable(startFault));
+    QCOMPARE(std::fegetround(), FE_UPWARD);
+    QCOMPARE(rt::toWholeInt32(2.5), 2);
+    QCOMPARE(rt::toWholeInt32(3.5), 4);
+    QCOMPARE(rt::toWholeInt32(-2.5), -2);
+    QCOMPARE(rt::toWholeInt16(0.5000000000000001), std::int16_t(1));
+}
+
+void tst_HostileModule::conformanceSuite_data() {
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QString>("function"); // the one case run
+    QTest::addColumn<QString>("said");     // in what the run prints
+    // clang-format off
+    QTest::newRow("a member throws 42")      << QByteArray("rebuild-throws-42")    << "styleReadBack" << "Something that is not an error was thrown";
+    QTest::newRow("an empty error")          << QByteArray("rebuild-throws-empty") << "styleReadBack" << "An error was raised without a description";
+    QTest::newRow("it deletes its widget")   << QByteArray("deletes-widget")       << "styleReadBack" << "the component deleted its own widget while it was hosted";
+    QTest::newRow("widget() changes")        << QByteArray("widget-changes")       << "clickEvents"   << "the component's widget() gave another widget than at its creation";
+    QTest::newRow("a huge minimum size")     << QByteArray("huge-minimum")         << "clickEvents"   << "Totals:";
+    QTest::newRow("paintEvent throws")       << QByteArray("paint-throws")         << "clickEvents"   << "An error escaped the Paint event of \"tabStrip\": the widget's handler failed";
+    // clang-format on
+}
+
+void tst_HostileModule::conformanceSuite() {
+    QFETCH(QByteArray, fault);
+    QFETCH(QString, function);
+    QFETCH(QString, said);
+    registerHostile(fault);
+    QProcess suite;
+    suite.setProcessChannelMode(QProcess::MergedChannels);
+    suite.start(QStringLiteral(CONFORMANCE_SUITE), {"--progid=" + Strip, function});
+    QVERIFY(suite.waitForStarted());
+    // A hang is the fault this guards; the bound is no measure of speed.
+    QVERIFY2(suite.waitForFinished(240000), "the suite hung");
+    const QString output = QString::fromLocal8Bit(suite.readAll());
+    QCOMPARE(suite.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(output.contains(said), qPrintable(output));
+}
+
+int main(int argc, char* argv[]) {
+    rt::GuardedApplication application(argc, argv);
+    tst_HostileModule test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hostile_module.moc"
