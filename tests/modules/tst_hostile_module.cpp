@@ -50,12 +50,17 @@ private:
     // Registers a fresh copy of the hostile module for both ProgIDs, so that each row
     // loads it anew and its static constructors run again.
     void registerHostile(const QByteArray& fault);
-    std::unique_ptr<frmTabTest> start(testing::ScriptedDialogs*& dialogs, QString* fault);
-    void perform(frmTabTest& window, Step step);
-    QStringList boxes(const testing::ScriptedDialogs& dialogs) const;
+    // Registers it and starts the tester over it: window_ is null when start-up failed,
+    // and startFault_ says why.
+    void start(const QByteArray& fault);
+    void perform(Step step);
+    QStringList shownBoxes() const;
 
     std::unique_ptr<testing::TemporaryDataHome> home_;
     QString module_;
+    std::unique_ptr<frmTabTest> window_;
+    testing::ScriptedDialogs* dialogs_ = nullptr;
+    QString startFault_;
 };
 
 void tst_HostileModule::init() {
@@ -64,6 +69,9 @@ void tst_HostileModule::init() {
 }
 
 void tst_HostileModule::cleanup() {
+    window_.reset();
+    dialogs_ = nullptr;
+    startFault_.clear();
     qunsetenv("HOSTILE_FAULT");
     std::fesetround(FE_TONEAREST);
 }
@@ -77,25 +85,24 @@ void tst_HostileModule::registerHostile(const QByteArray& fault) {
     qputenv("HOSTILE_FAULT", fault);
 }
 
-std::unique_ptr<frmTabTest> tst_HostileModule::start(testing::ScriptedDialogs*& dialogs,
-                                                     QString* fault) {
+void tst_HostileModule::start(const QByteArray& fault) {
+    registerHostile(fault);
     auto scripted = std::make_unique<testing::ScriptedDialogs>();
-    dialogs = scripted.get();
-    std::unique_ptr<frmTabTest> window;
+    testing::ScriptedDialogs* dialogs = scripted.get();
     try {
-        window = frmTabTest::create(rt::ComponentRegistry::platform(), std::move(scripted));
-        window->show();
+        window_ = frmTabTest::create(rt::ComponentRegistry::platform(), std::move(scripted));
+        window_->show();
     } catch (const rt::RuntimeError& error) {
-        *fault = error.description();
-        dialogs = nullptr;
-        return nullptr;
+        startFault_ = error.description();
+        window_.reset();
+        return;
     }
+    dialogs_ = dialogs;
     QCoreApplication::processEvents();
-    return window;
 }
 
-void tst_HostileModule::perform(frmTabTest& window, Step step) {
-    rt::Form& form = window.form();
+void tst_HostileModule::perform(Step step) {
+    rt::Form& form = window_->form();
     QWidget* strip = form.control(QStringLiteral("tabTest")).widget();
     switch (step) {
     case Step::None:
@@ -122,9 +129,9 @@ void tst_HostileModule::perform(frmTabTest& window, Step step) {
     QCoreApplication::processEvents();
 }
 
-QStringList tst_HostileModule::boxes(const testing::ScriptedDialogs& dialogs) const {
+QStringList tst_HostileModule::shownBoxes() const {
     QStringList prompts;
-    for (const auto& shown : dialogs.shown)
+    for (const auto& shown : dialogs_->shown)
         prompts << QString(shown.prompt).replace(module_, QStringLiteral("%M"));
     return prompts;
 }
@@ -144,12 +151,9 @@ void tst_HostileModule::creation_data() {
 void tst_HostileModule::creation() {
     QFETCH(QByteArray, fault);
     QFETCH(QString, message);
-    registerHostile(fault);
-    testing::ScriptedDialogs* dialogs = nullptr;
-    QString startFault;
-    const auto window = start(dialogs, &startFault);
-    QVERIFY(!window);
-    QCOMPARE(startFault.replace(module_, QStringLiteral("%M")), message);
+    start(fault);
+    QVERIFY(!window_);
+    QCOMPARE(startFault_.replace(module_, QStringLiteral("%M")), message);
 }
 
 void tst_HostileModule::calls_data() {
@@ -170,17 +174,14 @@ void tst_HostileModule::calls() {
     QFETCH(QByteArray, fault);
     QFETCH(Step, step);
     QFETCH(QStringList, boxes);
-    registerHostile(fault);
-    testing::ScriptedDialogs* dialogs = nullptr;
-    QString startFault;
-    const auto window = start(dialogs, &startFault);
-    QVERIFY2(window, qPrintable(startFault));
-    QCOMPARE(this->boxes(*dialogs), QStringList{});
-    perform(*window, step);
-    QCOMPARE(this->boxes(*dialogs).join("\n"), boxes.join("\n"));
+    start(fault);
+    QVERIFY2(window_, qPrintable(startFault_));
+    QCOMPARE(shownBoxes(), QStringList{});
+    perform(step);
+    QCOMPARE(shownBoxes().join("\n"), boxes.join("\n"));
     // Still working: the window answers a command after the fault.
-    QVERIFY(window->form().window()->isVisible());
-    perform(*window, Step::Resize);
+    QVERIFY(window_->form().window()->isVisible());
+    perform(Step::Resize);
 }
 
 void tst_HostileModule::widgetEvents_data() {
@@ -202,24 +203,21 @@ void tst_HostileModule::widgetEvents() {
     QFETCH(Step, step);
     QFETCH(QString, event);
     QFETCH(QString, after);
-    registerHostile(fault);
-    testing::ScriptedDialogs* dialogs = nullptr;
-    QString startFault;
-    const auto window = start(dialogs, &startFault);
-    QVERIFY2(window, qPrintable(startFault));
-    perform(*window, step);
-    const QStringList shown = boxes(*dialogs);
+    start(fault);
+    QVERIFY2(window_, qPrintable(startFault_));
+    perform(step);
+    const QStringList shown = shownBoxes();
     QVERIFY2(!shown.isEmpty(), "no box");
     const QString expected = "tabTest: \"" + Strip + "\" from \"%M\" failed in its widget's " +
                              event + " event: the widget's handler failed" + after;
     QCOMPARE(shown.first(), expected);
     // One box for a paint that keeps failing, however often it is asked to paint.
     if (fault == "paint-throws") {
-        perform(*window, Step::Paint);
-        perform(*window, Step::Resize);
-        QCOMPARE(boxes(*dialogs), QStringList{expected});
+        perform(Step::Paint);
+        perform(Step::Resize);
+        QCOMPARE(shownBoxes(), QStringList{expected});
     }
-    QVERIFY(window->form().window()->isVisible());
+    QVERIFY(window_->form().window()->isVisible());
 }
 
 void tst_HostileModule::pictures_data() {
@@ -234,24 +232,18 @@ void tst_HostileModule::pictures_data() {
 void tst_HostileModule::pictures() {
     // Our strip draws what it can and leaves a tab without a picture it cannot draw.
     QFETCH(QByteArray, fault);
-    registerHostile(fault);
-    testing::ScriptedDialogs* dialogs = nullptr;
-    QString startFault;
-    const auto window = start(dialogs, &startFault);
-    QVERIFY2(window, qPrintable(startFault));
-    QWidget* strip = window->form().control(QStringLiteral("tabTest")).widget();
+    start(fault);
+    QVERIFY2(window_, qPrintable(startFault_));
+    QWidget* strip = window_->form().control(QStringLiteral("tabTest")).widget();
     const QImage shot = strip->grab().toImage();
     QVERIFY(!shot.isNull());
-    QCOMPARE(boxes(*dialogs), QStringList{});
+    QCOMPARE(shownBoxes(), QStringList{});
 }
 
 void tst_HostileModule::roundingModeOfAModule() {
     // The module leaves the rounding mode upward; halves still go to the even neighbour.
-    registerHostile("fesetround");
-    testing::ScriptedDialogs* dialogs = nullptr;
-    QString startFault;
-    const auto window = start(dialogs, &startFault);
-    QVERIFY2(window, qPrintable(startFault));
+    start("fesetround");
+    QVERIFY2(window_, qPrintable(startFault_));
     QCOMPARE(std::fegetround(), FE_UPWARD);
     QCOMPARE(rt::toWholeInt32(2.5), 2);
     QCOMPARE(rt::toWholeInt32(3.5), 4);
