@@ -4,13 +4,12 @@
 #include "app/startup.h"
 #include "runtime/component_registry.h"
 #include "runtime/dialogs.h"
+#include "runtime/guarded_application.h"
 #include "runtime/message_box_dialog.h"
 #include "runtime/quoted.h"
 #include "window/frm_tab_test_description.h"
 #include "window/frmTabTest.h"
 #include "window/pictures/stored_pictures.h"
-
-#include "runtime/guarded_application.h"
 
 #include <QApplication>
 
