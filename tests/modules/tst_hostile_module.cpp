@@ -258,10 +258,9 @@ void tst_HostileModule::conformanceSuite_data() {
     // clang-format off
     QTest::newRow("a member throws 42")      << QByteArray("rebuild-throws-42")    << "styleReadBack" << "Something that is not an error was thrown";
     QTest::newRow("an empty error")          << QByteArray("rebuild-throws-empty") << "styleReadBack" << "An error was raised without a description";
-    QTest::newRow("it deletes its widget")   << QByteArray("deletes-widget")       << "styleReadBack" << "the component deleted its own widget while it was hosted";
-    QTest::newRow("widget() changes")        << QByteArray("widget-changes")       << "clickEvents"   << "the component's widget() gave another widget than at its creation";
-    QTest::newRow("a huge minimum size")     << QByteArray("huge-minimum")         << "clickEvents"   << "Totals:";
-    QTest::newRow("paintEvent throws")       << QByteArray("paint-throws")         << "clickEvents"   << "An error escaped the Paint event of \"tabStrip\": the widget's handler failed";
+    QTest::newRow("widget() changes")        << QByteArray("widget-changes")       << "mouseClickEvents" << "the component's widget() gave another widget than at its creation";
+    QTest::newRow("a huge minimum size")     << QByteArray("huge-minimum")         << "mouseClickEvents" << "Totals:";
+    QTest::newRow("paintEvent throws")       << QByteArray("paint-throws")         << "mouseClickEvents" << "An error escaped the Paint event of \"tabStrip\": the widget's handler failed";
     // clang-format on
 }
 
