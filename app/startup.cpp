@@ -10,7 +10,7 @@ std::unique_ptr<frmTabTest> startTester(const rt::ComponentRegistry& registry,
     std::unique_ptr<frmTabTest> window;
     try {
         window = frmTabTest::create(registry);
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         reportFault(error.description());
         return nullptr;
     }

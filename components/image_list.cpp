@@ -3,8 +3,8 @@
 namespace components {
 
 std::int16_t ImageList::ImageCount() {
-    return invokeMember(*object_, "ImageList", rt::ImageListMembers, ImageListId::ImageCount,
-                        rt::InvokeKind::PropertyGet, {})
+    return invokeMember(*object_, "ImageList", hosting::ImageListMembers, ImageListId::ImageCount,
+                        hosting::InvokeKind::PropertyGet, {})
         .toInt16();
 }
 

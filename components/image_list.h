@@ -11,18 +11,18 @@ namespace components {
 
 inline constexpr const char* ImageListProgId = "zphIml.zphImageList";
 
-namespace ImageListId = rt::ImageListMember;
+namespace ImageListId = hosting::ImageListMember;
 
 // The tester's typed view of the hosted image list.
 class ImageList {
 public:
-    explicit ImageList(std::shared_ptr<rt::Dispatch> object) : object_(std::move(object)) {}
+    explicit ImageList(std::shared_ptr<hosting::Dispatch> object) : object_(std::move(object)) {}
 
     std::int16_t ImageCount();
-    const std::shared_ptr<rt::Dispatch>& object() const { return object_; }
+    const std::shared_ptr<hosting::Dispatch>& object() const { return object_; }
 
 private:
-    std::shared_ptr<rt::Dispatch> object_;
+    std::shared_ptr<hosting::Dispatch> object_;
 };
 
 } // namespace components

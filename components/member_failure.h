@@ -8,10 +8,10 @@
 namespace components {
 
 // Calls a member of a hosted component. A component may fail with anything, not only
-// with a described error: whatever it throws comes out as an rt::RuntimeError, and one
+// with a described error: whatever it throws comes out as an hosting::RuntimeError, and one
 // with an empty description is given one that names the component and the member.
-rt::Variant invokeMember(rt::Dispatch& object, const char* component,
-                         std::span<const rt::ContractMember> members, rt::DispId id,
-                         rt::InvokeKind kind, std::span<const rt::Variant> args);
+hosting::Variant invokeMember(hosting::Dispatch& object, const char* component,
+                              std::span<const hosting::ContractMember> members, hosting::DispId id,
+                              hosting::InvokeKind kind, std::span<const hosting::Variant> args);
 
 } // namespace components

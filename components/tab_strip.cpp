@@ -4,33 +4,33 @@
 
 namespace components {
 
-using rt::Variant;
+using hosting::Variant;
 namespace Id = TabStripId;
 
 namespace {
 
 // The members the hosting window answers for the strip are named in errors as the
 // strip's own are.
-std::span<const rt::ContractMember> membersOf(rt::DispId id) {
-    if (rt::findMember(rt::ContainerMembers, id))
-        return rt::ContainerMembers;
-    return rt::TabStripMembers;
+std::span<const hosting::ContractMember> membersOf(hosting::DispId id) {
+    if (hosting::findMember(hosting::ContainerMembers, id))
+        return hosting::ContainerMembers;
+    return hosting::TabStripMembers;
 }
 
 } // namespace
 
-Variant TabStrip::get(rt::DispId id, std::initializer_list<Variant> args) {
-    return invokeMember(*object_, "TabStrip", membersOf(id), id, rt::InvokeKind::PropertyGet,
+Variant TabStrip::get(hosting::DispId id, std::initializer_list<Variant> args) {
+    return invokeMember(*object_, "TabStrip", membersOf(id), id, hosting::InvokeKind::PropertyGet,
                         std::span<const Variant>(args.begin(), args.size()));
 }
 
-void TabStrip::put(rt::DispId id, const Variant& value) {
-    invokeMember(*object_, "TabStrip", membersOf(id), id, rt::InvokeKind::PropertyPut,
+void TabStrip::put(hosting::DispId id, const Variant& value) {
+    invokeMember(*object_, "TabStrip", membersOf(id), id, hosting::InvokeKind::PropertyPut,
                  std::span<const Variant>(&value, 1));
 }
 
-void TabStrip::call(rt::DispId id, std::initializer_list<Variant> args) {
-    invokeMember(*object_, "TabStrip", membersOf(id), id, rt::InvokeKind::Method,
+void TabStrip::call(hosting::DispId id, std::initializer_list<Variant> args) {
+    invokeMember(*object_, "TabStrip", membersOf(id), id, hosting::InvokeKind::Method,
                  std::span<const Variant>(args.begin(), args.size()));
 }
 
@@ -75,11 +75,11 @@ std::int32_t TabStrip::SelectedTab() {
     return get(Id::SelectedTab).toInt32();
 }
 
-void TabStrip::setImageList(std::shared_ptr<rt::Dispatch> imageList) {
+void TabStrip::setImageList(std::shared_ptr<hosting::Dispatch> imageList) {
     put(Id::ImageList, Variant::object(std::move(imageList)));
 }
 
-void TabStrip::putBool(rt::DispId id, bool value) {
+void TabStrip::putBool(hosting::DispId id, bool value) {
     put(id, Variant::boolean(value));
 }
 
@@ -158,14 +158,14 @@ void TabStrip::Rebuild() {
 }
 
 float TabStrip::Left() {
-    return get(rt::ContainerMember::Left).toFloat();
+    return get(hosting::ContainerMember::Left).toFloat();
 }
 float TabStrip::Top() {
-    return get(rt::ContainerMember::Top).toFloat();
+    return get(hosting::ContainerMember::Top).toFloat();
 }
 
 void TabStrip::Move(float left, float top, float width, float height) {
-    call(rt::ContainerMember::Move,
+    call(hosting::ContainerMember::Move,
          {Variant::r4(left), Variant::r4(top), Variant::r4(width), Variant::r4(height)});
 }
 

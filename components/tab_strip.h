@@ -16,15 +16,15 @@ inline constexpr const char* TabStripProgId = "zphTabStrip.TabControl";
 
 // The contract's ids under the names the tester's code uses. The container members
 // (Left, Top, Move) are answered by the window that hosts the strip.
-namespace TabStripId = rt::TabStripMember;
-namespace TabStripEvent = rt::TabStripEvent;
+namespace TabStripId = hosting::TabStripMember;
+namespace TabStripEvent = hosting::TabStripEvent;
 
 // The tester's typed view of a hosted tab strip. Every read goes to the component; the
 // conversions are those of late binding, so a value of an unexpected type converts or
 // fails with the runtime's error, as the tester's procedures expect.
 class TabStrip {
 public:
-    explicit TabStrip(std::shared_ptr<rt::Dispatch> object) : object_(std::move(object)) {}
+    explicit TabStrip(std::shared_ptr<hosting::Dispatch> object) : object_(std::move(object)) {}
 
     std::int32_t TabCount();
     QString TabKey(std::int32_t index);
@@ -38,7 +38,7 @@ public:
     std::int32_t ClientTop();
     std::int32_t ClientLeft();
     std::int32_t SelectedTab();
-    void setImageList(std::shared_ptr<rt::Dispatch> imageList);
+    void setImageList(std::shared_ptr<hosting::Dispatch> imageList);
 
     bool MultiLine();
     void setMultiLine(bool value);
@@ -70,16 +70,16 @@ public:
     float Top();
     void Move(float left, float top, float width, float height);
 
-    rt::Dispatch& object() const { return *object_; }
+    hosting::Dispatch& object() const { return *object_; }
 
 private:
-    rt::Variant get(rt::DispId id, std::initializer_list<rt::Variant> args = {});
-    void put(rt::DispId id, const rt::Variant& value);
-    void call(rt::DispId id, std::initializer_list<rt::Variant> args = {});
-    void putBool(rt::DispId id, bool value);
+    hosting::Variant get(hosting::DispId id, std::initializer_list<hosting::Variant> args = {});
+    void put(hosting::DispId id, const hosting::Variant& value);
+    void call(hosting::DispId id, std::initializer_list<hosting::Variant> args = {});
+    void putBool(hosting::DispId id, bool value);
     void addTabByReference(const QString& caption, std::int32_t image,
-                           const rt::Variant& insertBefore, const QString& key);
-    std::shared_ptr<rt::Dispatch> object_;
+                           const hosting::Variant& insertBefore, const QString& key);
+    std::shared_ptr<hosting::Dispatch> object_;
 };
 
 } // namespace components

@@ -27,7 +27,7 @@ CheckBox::CheckBox(Form& form, const ControlDescription& description, Control* c
 
 void CheckBox::setValue(std::int16_t value) {
     if (value < 0 || value > 2)
-        throw RuntimeError(QStringLiteral("Invalid property value"));
+        throw hosting::RuntimeError(QStringLiteral("Invalid property value"));
     if (value == value_)
         return;
     value_ = value;

@@ -86,7 +86,7 @@ bool ComponentEventGuard::suppressed(QObject* receiver, const QEvent* event) {
 }
 
 void ComponentEventGuard::failed(QObject* receiver, const QEvent* event) {
-    const QString cause = currentErrorDescription();
+    const QString cause = hosting::currentErrorDescription();
     const QWidget* root = watchedRootOf(receiver);
     if (event->type() == QEvent::Paint) {
         state().unpainted.insert(receiver);

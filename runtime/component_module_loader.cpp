@@ -18,7 +18,7 @@ namespace rt {
 namespace {
 
 [[noreturn]] void fail(const QString& progId, const QString& modulePath, const QString& cause) {
-    throw RuntimeError(ComponentModuleLoader::fault(progId, modulePath, cause));
+    throw hosting::RuntimeError(ComponentModuleLoader::fault(progId, modulePath, cause));
 }
 
 void checkFile(const QString& progId, const QString& modulePath) {
@@ -54,12 +54,12 @@ void checkMetaData(const QString& progId, const QString& modulePath, const QPlug
              QStringLiteral(
                  "the file is a Qt plugin but not a component module (its interface is ") +
                  quoted(iid) + QLatin1Char(')'));
-    if (version.toInt() != HostingInterfaceVersion)
+    if (version.toInt() != hosting::HostingInterfaceVersion)
         fail(progId, modulePath,
              QStringLiteral("the module was built for version ") +
                  QString::number(version.toInt()) +
                  QStringLiteral(" of the hosting interface; this host takes version ") +
-                 QString::number(HostingInterfaceVersion));
+                 QString::number(hosting::HostingInterfaceVersion));
     if (iid != QLatin1String(HOSTING_COMPONENT_MODULE_IID))
         fail(progId, modulePath,
              QStringLiteral("the module's interface ") + quoted(iid) +
@@ -89,7 +89,8 @@ void ComponentModuleLoader::inspect(const QString& progId, const QString& module
     checkMetaData(progId, modulePath, QPluginLoader(modulePath));
 }
 
-ComponentModule& ComponentModuleLoader::load(const QString& progId, const QString& modulePath) {
+hosting::ComponentModule& ComponentModuleLoader::load(const QString& progId,
+                                                      const QString& modulePath) {
     checkFile(progId, modulePath);
     // One loader for the metadata and the instance: the file is looked up once.
     QPluginLoader loader(modulePath);
@@ -100,12 +101,13 @@ ComponentModule& ComponentModuleLoader::load(const QString& progId, const QStrin
         root = loader.instance();
     } catch (...) {
         fail(progId, modulePath,
-             QStringLiteral("the module failed while it was loaded: ") + currentErrorDescription());
+             QStringLiteral("the module failed while it was loaded: ") +
+                 hosting::currentErrorDescription());
     }
     if (!root)
         fail(progId, modulePath,
              QStringLiteral("the module cannot be loaded: ") + loader.errorString());
-    auto* module = qobject_cast<ComponentModule*>(root);
+    auto* module = qobject_cast<hosting::ComponentModule*>(root);
     if (!module)
         fail(progId, modulePath,
              QStringLiteral("the module's entry object is not a component module"));

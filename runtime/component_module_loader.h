@@ -13,7 +13,7 @@ namespace rt {
 class ComponentModuleLoader {
 public:
     // The module stays loaded for the rest of the process, like every Qt plugin.
-    static ComponentModule& load(const QString& progId, const QString& modulePath);
+    static hosting::ComponentModule& load(const QString& progId, const QString& modulePath);
     // The checks of load that need none of the module's code: the file, its metadata,
     // the interface version and the ProgID.
     static void inspect(const QString& progId, const QString& modulePath);

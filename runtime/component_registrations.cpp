@@ -94,9 +94,9 @@ bool ComponentRegistrations::isValidProgId(const QString& progId) {
 
 void ComponentRegistrations::requireValidProgId(const QString& progId) {
     if (!isValidProgId(progId))
-        throw RuntimeError(quoted(progId) +
-                           QStringLiteral(" is not a ProgID: use letters, digits, '.', '_' and "
-                                          "'-', starting with a letter"));
+        throw hosting::RuntimeError(
+            quoted(progId) + QStringLiteral(" is not a ProgID: use letters, digits, '.', '_' and "
+                                            "'-', starting with a letter"));
 }
 
 QString ComponentRegistrations::originName(Origin origin) {
@@ -211,12 +211,13 @@ void ComponentRegistrations::registerModule(const QString& progId,
                                             const QString& modulePath) const {
     const std::optional<QString> folder = userFolder();
     if (!folder)
-        throw RuntimeError(QStringLiteral("There is no folder for the user's registrations"));
+        throw hosting::RuntimeError(
+            QStringLiteral("There is no folder for the user's registrations"));
     requireValidProgId(progId);
     const QString cannotMake = makeFolders(*folder);
     if (!cannotMake.isEmpty())
-        throw RuntimeError(QStringLiteral("Cannot create the folder ") + quoted(*folder) +
-                           QStringLiteral(": ") + cannotMake);
+        throw hosting::RuntimeError(QStringLiteral("Cannot create the folder ") + quoted(*folder) +
+                                    QStringLiteral(": ") + cannotMake);
     const QString file = registrationFile(*folder, progId);
     QJsonObject object;
     object.insert(QLatin1String("progId"), progId);
@@ -229,12 +230,12 @@ void ComponentRegistrations::registerModule(const QString& progId,
     // through it into a file elsewhere.
     QTemporaryFile out(file + QStringLiteral(".XXXXXX"));
     if (!out.open() || out.write(QJsonDocument(object).toJson()) < 0 || !out.flush())
-        throw RuntimeError(cannotWrite + out.errorString());
+        throw hosting::RuntimeError(cannotWrite + out.errorString());
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                        QFileDevice::ReadOther);
     if (std::rename(QFile::encodeName(out.fileName()).constData(),
                     QFile::encodeName(file).constData()) != 0)
-        throw RuntimeError(cannotWrite + systemErrorText(errno));
+        throw hosting::RuntimeError(cannotWrite + systemErrorText(errno));
     out.setAutoRemove(false);
 }
 
@@ -247,8 +248,8 @@ bool ComponentRegistrations::unregister(const QString& progId) const {
     if (!entryExists(file.fileName(), nullptr))
         return false;
     if (!file.remove())
-        throw RuntimeError(QStringLiteral("Cannot remove ") + quoted(file.fileName()) +
-                           QStringLiteral(": ") + file.errorString());
+        throw hosting::RuntimeError(QStringLiteral("Cannot remove ") + quoted(file.fileName()) +
+                                    QStringLiteral(": ") + file.errorString());
     return true;
 }
 

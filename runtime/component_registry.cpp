@@ -10,22 +10,24 @@ namespace {
 
 // Runs a factory and turns whatever it throws, or a missing result, into a RuntimeError
 // whose text starts with `context`.
-std::shared_ptr<Component> guarded(const QString& context,
-                                   const std::function<std::shared_ptr<Component>()>& factory) {
-    std::shared_ptr<Component> component;
+std::shared_ptr<hosting::Component>
+guarded(const QString& context,
+        const std::function<std::shared_ptr<hosting::Component>()>& factory) {
+    std::shared_ptr<hosting::Component> component;
     try {
         component = factory();
-    } catch (const RuntimeError& error) {
-        throw RuntimeError(context + error.description());
+    } catch (const hosting::RuntimeError& error) {
+        throw hosting::RuntimeError(context + error.description());
     } catch (const std::exception& error) {
-        throw RuntimeError(context + QStringLiteral("it failed with an exception: ") +
-                           QString::fromLocal8Bit(error.what()));
+        throw hosting::RuntimeError(context + QStringLiteral("it failed with an exception: ") +
+                                    QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        throw RuntimeError(context + QStringLiteral("it failed with an exception that is not a "
-                                                    "std::exception"));
+        throw hosting::RuntimeError(context +
+                                    QStringLiteral("it failed with an exception that is not a "
+                                                   "std::exception"));
     }
     if (!component)
-        throw RuntimeError(context + QStringLiteral("it created no component"));
+        throw hosting::RuntimeError(context + QStringLiteral("it created no component"));
     return component;
 }
 
@@ -50,7 +52,7 @@ ComponentRegistry ComponentRegistry::platform() {
     return ComponentRegistry(ComponentRegistrations::platform());
 }
 
-void ComponentRegistry::registerClass(const QString& progId, ComponentFactory factory) {
+void ComponentRegistry::registerClass(const QString& progId, hosting::ComponentFactory factory) {
     factories_.insert(progId, std::move(factory));
 }
 
@@ -71,27 +73,28 @@ QString ComponentRegistry::creationContext(const QString& progId) const {
     return QStringLiteral("Cannot create ") + quoted(progId) + QStringLiteral(": ");
 }
 
-std::shared_ptr<Component> ComponentRegistry::create(const QString& progId,
-                                                     const StoredSettings& settings,
-                                                     const ComponentSite& site) const {
+std::shared_ptr<hosting::Component>
+ComponentRegistry::create(const QString& progId, const hosting::StoredSettings& settings,
+                          const hosting::ComponentSite& site) const {
     const QString cannotCreate =
         QStringLiteral("Cannot create ") + quoted(progId) + QStringLiteral(": ");
     const auto it = factories_.constFind(progId);
     if (it != factories_.constEnd()) {
-        const ComponentFactory& factory = *it;
+        const hosting::ComponentFactory& factory = *it;
         return guarded(cannotCreate, [&] { return factory(settings, site); });
     }
     const std::optional<ComponentRegistrations::Registration> registration =
         registrations_.find(progId);
     if (!registration)
-        throw RuntimeError(cannotCreate +
-                           QStringLiteral("no module is registered for this ProgID") +
-                           lookedFor(registrations_, progId));
+        throw hosting::RuntimeError(cannotCreate +
+                                    QStringLiteral("no module is registered for this ProgID") +
+                                    lookedFor(registrations_, progId));
     if (!registration->fault.isEmpty())
-        throw RuntimeError(cannotCreate + QStringLiteral("its registration ") +
-                           quoted(registration->file) + QStringLiteral(" is not usable: ") +
-                           registration->fault);
-    ComponentModule& module = ComponentModuleLoader::load(progId, registration->modulePath);
+        throw hosting::RuntimeError(cannotCreate + QStringLiteral("its registration ") +
+                                    quoted(registration->file) +
+                                    QStringLiteral(" is not usable: ") + registration->fault);
+    hosting::ComponentModule& module =
+        ComponentModuleLoader::load(progId, registration->modulePath);
     return guarded(ComponentModuleLoader::fault(progId, registration->modulePath, QString()),
                    [&] { return module.create(progId, settings, site); });
 }

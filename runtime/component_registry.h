@@ -18,13 +18,14 @@ public:
     // The platform's registrations, as a host finds them.
     static ComponentRegistry platform();
 
-    void registerClass(const QString& progId, ComponentFactory factory);
+    void registerClass(const QString& progId, hosting::ComponentFactory factory);
 
     // Throws RuntimeError naming the ProgID, the module file and the cause when nothing
     // serves the ProgID, the module cannot be loaded, or the factory fails; whatever
     // the factory throws comes back as a RuntimeError.
-    std::shared_ptr<Component> create(const QString& progId, const StoredSettings& settings,
-                                      const ComponentSite& site) const;
+    std::shared_ptr<hosting::Component> create(const QString& progId,
+                                               const hosting::StoredSettings& settings,
+                                               const hosting::ComponentSite& site) const;
 
     // The registration whose module create() would load for the ProgID; none when a
     // factory serves it or nothing registers it.
@@ -36,7 +37,7 @@ public:
     QString creationContext(const QString& progId) const;
 
 private:
-    QHash<QString, ComponentFactory> factories_;
+    QHash<QString, hosting::ComponentFactory> factories_;
     ComponentRegistrations registrations_;
 };
 

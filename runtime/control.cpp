@@ -52,7 +52,8 @@ QWidget* Control::parentFor(Form& form, Control* container) {
         return panel->inner();
     if (auto* frame = dynamic_cast<Frame*>(container))
         return frame->inner();
-    throw RuntimeError(QStringLiteral("'%1' cannot hold other controls").arg(container->name()));
+    throw hosting::RuntimeError(
+        QStringLiteral("'%1' cannot hold other controls").arg(container->name()));
 }
 
 void Control::attachWidget(QWidget* widget, const ControlDescription& description) {
@@ -62,7 +63,7 @@ void Control::attachWidget(QWidget* widget, const ControlDescription& descriptio
         widget->setParent(parent);
     widget->setObjectName(name_);
     if (description.font)
-        widget->setFont(toQFont(*description.font));
+        widget->setFont(hosting::toQFont(*description.font));
     applyCaption();
     // Assistive technology names a control by its caption, or by the name its
     // description gives a control without one.
@@ -86,7 +87,7 @@ void Control::move(float left, float top, float width, float height) {
     // NaN fails every comparison, so it is refused along with negative sizes.
     if (!(width >= 0) || !(height >= 0) || !std::isfinite(left) || !std::isfinite(top) ||
         !std::isfinite(width) || !std::isfinite(height))
-        throw RuntimeError(QStringLiteral("Invalid property value"));
+        throw hosting::RuntimeError(QStringLiteral("Invalid property value"));
     const bool resized = width != width_ || height != height_;
     left_ = left;
     top_ = top;

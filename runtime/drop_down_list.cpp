@@ -38,7 +38,7 @@ int DropDownList::listCount() const {
 
 QString DropDownList::list(int index) const {
     if (index < 0 || index >= listCount())
-        throw RuntimeError(QStringLiteral("Invalid property array index"));
+        throw hosting::RuntimeError(QStringLiteral("Invalid property array index"));
     return comboOf(*this)->itemText(index);
 }
 
@@ -48,7 +48,7 @@ std::int16_t DropDownList::listIndex() const {
 
 void DropDownList::setListIndex(std::int16_t index) {
     if (index < -1 || index >= listCount())
-        throw RuntimeError(QStringLiteral("Invalid property value"));
+        throw hosting::RuntimeError(QStringLiteral("Invalid property value"));
     comboOf(*this)->setCurrentIndex(index);
 }
 

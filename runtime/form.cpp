@@ -66,7 +66,7 @@ void Form::buildWindow(const FormDescription& description) {
     QWidget* window = s.window.get();
     window->setObjectName(description.name);
     window->setWindowTitle(description.caption);
-    window->setFont(toQFont(description.font));
+    window->setFont(hosting::toQFont(description.font));
     if (description.icon)
         window->setWindowIcon(description.icon());
     // The geometry of a top-level widget is its client area; giving it places the
@@ -82,14 +82,16 @@ void Form::build(const FormDescription& description, const ComponentRegistry& re
     State& s = *state_;
     for (const ControlDescription& d : description.controls) {
         if (s.byName.contains(d.name))
-            throw RuntimeError(QStringLiteral("There are two controls named '%1'").arg(d.name));
+            throw hosting::RuntimeError(
+                QStringLiteral("There are two controls named '%1'").arg(d.name));
         Control* container = nullptr;
         if (!d.container.isEmpty()) {
             container = s.byName.value(d.container);
             if (!container)
-                throw RuntimeError(QStringLiteral("The container '%1' of '%2' comes later or "
-                                                  "does not exist")
-                                       .arg(d.container, d.name));
+                throw hosting::RuntimeError(
+                    QStringLiteral("The container '%1' of '%2' comes later or "
+                                   "does not exist")
+                        .arg(d.container, d.name));
         }
         std::unique_ptr<Control> control;
         switch (d.kind) {
@@ -121,7 +123,8 @@ void Form::build(const FormDescription& description, const ComponentRegistry& re
                 // The registry's text names the ProgID, the module and the cause. A
                 // factory that threw anything else, not a described error, used to end
                 // the program at start-up.
-                throw RuntimeError(d.name + QStringLiteral(": ") + currentErrorDescription());
+                throw hosting::RuntimeError(d.name + QStringLiteral(": ") +
+                                            hosting::currentErrorDescription());
             }
             break;
         }
@@ -244,12 +247,13 @@ void Form::giveFirstFocus() {
 Control& Form::control(const QString& name) const {
     Control* control = state_->byName.value(name);
     if (!control)
-        throw RuntimeError(QStringLiteral("There is no control named '%1'").arg(name));
+        throw hosting::RuntimeError(QStringLiteral("There is no control named '%1'").arg(name));
     return *control;
 }
 
 void Form::throwWrongKind(const QString& name) {
-    throw RuntimeError(QStringLiteral("The control '%1' is not of the kind asked for").arg(name));
+    throw hosting::RuntimeError(
+        QStringLiteral("The control '%1' is not of the kind asked for").arg(name));
 }
 
 const std::vector<std::unique_ptr<Control>>& Form::controls() const {
@@ -281,7 +285,7 @@ void Form::deliver(const Handler& handler) const {
     try {
         handler();
     } catch (...) {
-        state_->dialogs->showError(currentErrorDescription());
+        state_->dialogs->showError(hosting::currentErrorDescription());
     }
 }
 

@@ -34,10 +34,10 @@ struct ControlDescription {
     int tabIndex = -1;      // place in the keyboard order; -1: none
     bool visible = true;
     bool enabled = true;
-    std::optional<FontDescription> font; // none: the container's font
+    std::optional<hosting::FontDescription> font; // none: the container's font
     // Components only:
     QString progId;
-    StoredSettings storedSettings;
+    hosting::StoredSettings storedSettings;
 };
 
 // A window as designed. The controls come in the order of the description, which is
@@ -50,7 +50,7 @@ struct FormDescription {
     QString applicationTitle;
     // The client area on the screen, in twips.
     double left = 0, top = 0, width = 0, height = 0;
-    FontDescription font;
+    hosting::FontDescription font;
     std::function<QIcon()> icon; // may be empty
     std::vector<ControlDescription> controls;
 };

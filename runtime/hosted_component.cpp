@@ -23,11 +23,11 @@ namespace {
 // event whose handler makes the read again ends here, not in a stack overflow.
 constexpr int EventNestingLimit = 64;
 
-QString eventName(DispId event) {
-    for (const ContractEvent& e : TabStripEvents)
+QString eventName(hosting::DispId event) {
+    for (const hosting::ContractEvent& e : hosting::TabStripEvents)
         if (e.id == event)
             return QLatin1String(e.name);
-    for (const ContractEvent& e : ContainerEvents)
+    for (const hosting::ContractEvent& e : hosting::ContainerEvents)
         if (e.id == event)
             return QLatin1String(e.name);
     return QStringLiteral("event ") + QString::number(event);
@@ -36,15 +36,15 @@ QString eventName(DispId event) {
 } // namespace
 
 // Routes the component's events, and the focus events raised for it, to the handlers.
-class HostedComponent::Sink final : public EventSink {
+class HostedComponent::Sink final : public hosting::EventSink {
 public:
     Sink(Form& form, const QString& control) : form_(form), control_(control) {}
 
-    void setHandler(DispId event, ComponentEventHandler handler) {
+    void setHandler(hosting::DispId event, ComponentEventHandler handler) {
         handlers_.insert(event, std::move(handler));
     }
 
-    void raiseEvent(DispId event, std::span<const Variant> args) override {
+    void raiseEvent(hosting::DispId event, std::span<const hosting::Variant> args) override {
         if (QThread::currentThread() != context_.thread()) {
             // The handlers and the boxes belong to the window's thread; the fault is
             // shown there, once this thread has gone on.
@@ -78,7 +78,7 @@ private:
         QMetaObject::invokeMethod(
             &context_,
             [this, fault] {
-                form_.deliver([&fault] { throw RuntimeError(fault); });
+                form_.deliver([&fault] { throw hosting::RuntimeError(fault); });
                 faultPending_ = false;
             },
             Qt::QueuedConnection);
@@ -86,7 +86,7 @@ private:
 
     Form& form_;
     QString control_;
-    QHash<DispId, ComponentEventHandler> handlers_;
+    QHash<hosting::DispId, ComponentEventHandler> handlers_;
     int depth_ = 0;
     std::atomic<bool> faultPending_{false};
     // Lives on the window's thread; a fault queued for it dies with the sink.
@@ -95,9 +95,9 @@ private:
 
 // What the window's code holds for a visible component: the container members are the
 // window's, every other member goes to the component.
-class HostedComponent::Extender final : public Dispatch {
+class HostedComponent::Extender final : public hosting::Dispatch {
 public:
-    Extender(HostedComponent& owner, std::shared_ptr<Component> component)
+    Extender(HostedComponent& owner, std::shared_ptr<hosting::Component> component)
         : owner_(&owner), component_(std::move(component)) {}
 
     void detach() {
@@ -105,23 +105,24 @@ public:
         component_.reset();
     }
 
-    Variant invoke(DispId id, InvokeKind kind, std::span<const Variant> args) override {
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant> args) override {
         if (!owner_)
-            throw RuntimeError(QStringLiteral("The component is no longer there"));
+            throw hosting::RuntimeError(QStringLiteral("The component is no longer there"));
         switch (id) {
-        case ContainerMember::Left:
-        case ContainerMember::Top:
-        case ContainerMember::Width:
-        case ContainerMember::Height:
+        case hosting::ContainerMember::Left:
+        case hosting::ContainerMember::Top:
+        case hosting::ContainerMember::Width:
+        case hosting::ContainerMember::Height:
             return placeMember(id, kind, args);
-        case ContainerMember::Visible:
+        case hosting::ContainerMember::Visible:
             return visibleMember(kind, args);
-        case ContainerMember::Move:
+        case hosting::ContainerMember::Move:
             return moveMember(kind, args);
-        case ContainerMember::SetFocus:
-            if (kind != InvokeKind::Method)
-                throwWrongKind(QStringLiteral("SetFocus"), kind);
-            requireArgumentCount(QStringLiteral("SetFocus"), args, 0, 0);
+        case hosting::ContainerMember::SetFocus:
+            if (kind != hosting::InvokeKind::Method)
+                hosting::throwWrongKind(QStringLiteral("SetFocus"), kind);
+            hosting::requireArgumentCount(QStringLiteral("SetFocus"), args, 0, 0);
             if (owner_->widget())
                 owner_->widget()->setFocus(Qt::OtherFocusReason);
             return {};
@@ -131,45 +132,47 @@ public:
     }
 
 private:
-    Variant placeMember(DispId id, InvokeKind kind, std::span<const Variant> args) {
-        const QString name = id == ContainerMember::Left    ? QStringLiteral("Left")
-                             : id == ContainerMember::Top   ? QStringLiteral("Top")
-                             : id == ContainerMember::Width ? QStringLiteral("Width")
-                                                            : QStringLiteral("Height");
+    hosting::Variant placeMember(hosting::DispId id, hosting::InvokeKind kind,
+                                 std::span<const hosting::Variant> args) {
+        const QString name = id == hosting::ContainerMember::Left    ? QStringLiteral("Left")
+                             : id == hosting::ContainerMember::Top   ? QStringLiteral("Top")
+                             : id == hosting::ContainerMember::Width ? QStringLiteral("Width")
+                                                                     : QStringLiteral("Height");
         float place[4] = {owner_->left(), owner_->top(), owner_->width(), owner_->height()};
-        const int which = id == ContainerMember::Left    ? 0
-                          : id == ContainerMember::Top   ? 1
-                          : id == ContainerMember::Width ? 2
-                                                         : 3;
-        if (kind == InvokeKind::PropertyGet) {
-            requireArgumentCount(name, args, 0, 0);
-            return Variant::r4(place[which]);
+        const int which = id == hosting::ContainerMember::Left    ? 0
+                          : id == hosting::ContainerMember::Top   ? 1
+                          : id == hosting::ContainerMember::Width ? 2
+                                                                  : 3;
+        if (kind == hosting::InvokeKind::PropertyGet) {
+            hosting::requireArgumentCount(name, args, 0, 0);
+            return hosting::Variant::r4(place[which]);
         }
-        if (kind != InvokeKind::PropertyPut)
-            throwWrongKind(name, kind);
-        requireArgumentCount(name, args, 1, 1);
+        if (kind != hosting::InvokeKind::PropertyPut)
+            hosting::throwWrongKind(name, kind);
+        hosting::requireArgumentCount(name, args, 1, 1);
         place[which] = args[0].toFloat();
         owner_->move(place[0], place[1], place[2], place[3]);
         return {};
     }
 
-    Variant visibleMember(InvokeKind kind, std::span<const Variant> args) {
-        if (kind == InvokeKind::PropertyGet) {
-            requireArgumentCount(QStringLiteral("Visible"), args, 0, 0);
-            return Variant::boolean(owner_->visible());
+    hosting::Variant visibleMember(hosting::InvokeKind kind,
+                                   std::span<const hosting::Variant> args) {
+        if (kind == hosting::InvokeKind::PropertyGet) {
+            hosting::requireArgumentCount(QStringLiteral("Visible"), args, 0, 0);
+            return hosting::Variant::boolean(owner_->visible());
         }
-        if (kind != InvokeKind::PropertyPut)
-            throwWrongKind(QStringLiteral("Visible"), kind);
-        requireArgumentCount(QStringLiteral("Visible"), args, 1, 1);
+        if (kind != hosting::InvokeKind::PropertyPut)
+            hosting::throwWrongKind(QStringLiteral("Visible"), kind);
+        hosting::requireArgumentCount(QStringLiteral("Visible"), args, 1, 1);
         owner_->setVisible(args[0].toBool());
         return {};
     }
 
-    Variant moveMember(InvokeKind kind, std::span<const Variant> args) {
-        if (kind != InvokeKind::Method)
-            throwWrongKind(QStringLiteral("Move"), kind);
+    hosting::Variant moveMember(hosting::InvokeKind kind, std::span<const hosting::Variant> args) {
+        if (kind != hosting::InvokeKind::Method)
+            hosting::throwWrongKind(QStringLiteral("Move"), kind);
         // Left alone is required; what is left out keeps its value.
-        requireArgumentCount(QStringLiteral("Move"), args, 1, 4);
+        hosting::requireArgumentCount(QStringLiteral("Move"), args, 1, 4);
         float place[4] = {owner_->left(), owner_->top(), owner_->width(), owner_->height()};
         for (std::size_t i = 0; i < args.size(); ++i)
             place[i] = args[i].toFloat();
@@ -178,7 +181,7 @@ private:
     }
 
     HostedComponent* owner_;
-    std::shared_ptr<Component> component_;
+    std::shared_ptr<hosting::Component> component_;
 };
 
 HostedComponent::HostedComponent(Form& form, const ControlDescription& description,
@@ -186,14 +189,15 @@ HostedComponent::HostedComponent(Form& form, const ControlDescription& descripti
     : Control(form, description, container, nullptr),
       sink_(std::make_unique<Sink>(form, description.name)) {
     QWidget* parent = parentFor(form, container);
-    const ComponentSite site{parent, sink_.get()};
+    const hosting::ComponentSite site{parent, sink_.get()};
     component_ = registry.create(description.progId, description.storedSettings, site);
     QWidget* own = nullptr;
     try {
         own = component_->widget();
     } catch (...) {
-        throw RuntimeError(registry.creationContext(description.progId) +
-                           QStringLiteral("its widget() failed: ") + currentErrorDescription());
+        throw hosting::RuntimeError(registry.creationContext(description.progId) +
+                                    QStringLiteral("its widget() failed: ") +
+                                    hosting::currentErrorDescription());
     }
     if (!own) {
         object_ = component_;
@@ -201,17 +205,17 @@ HostedComponent::HostedComponent(Form& form, const ControlDescription& descripti
     }
     // Made the child of itself, the window would never finish laying itself out.
     if (own == parent || own->isAncestorOf(parent))
-        throw RuntimeError(registry.creationContext(description.progId) +
-                           QStringLiteral("its widget() gave the window's own widget ") +
-                           quoted(own->objectName()) +
-                           QStringLiteral(", which cannot be placed inside itself"));
+        throw hosting::RuntimeError(registry.creationContext(description.progId) +
+                                    QStringLiteral("its widget() gave the window's own widget ") +
+                                    quoted(own->objectName()) +
+                                    QStringLiteral(", which cannot be placed inside itself"));
     attachWidget(own, description);
     const QString who = description.name + QStringLiteral(": ") +
                         registry.creationContext(description.progId)
                             .section(QStringLiteral("Cannot create "), 1)
                             .chopped(2);
     ComponentEventGuard::watch(own, who, [&form](const QString& fault) {
-        form.deliver([&fault] { throw RuntimeError(fault); });
+        form.deliver([&fault] { throw hosting::RuntimeError(fault); });
     });
     extender_ = std::make_shared<Extender>(*this, component_);
     object_ = extender_;
@@ -223,7 +227,7 @@ HostedComponent::~HostedComponent() {
     release();
 }
 
-void HostedComponent::onEvent(DispId event, ComponentEventHandler handler) {
+void HostedComponent::onEvent(hosting::DispId event, ComponentEventHandler handler) {
     sink_->setHandler(event, std::move(handler));
 }
 
@@ -237,7 +241,8 @@ void HostedComponent::focusMoved(QWidget* now) {
     if (inside == hasFocus_)
         return;
     hasFocus_ = inside;
-    sink_->raiseEvent(inside ? ContainerEvent::GotFocus : ContainerEvent::LostFocus, {});
+    sink_->raiseEvent(
+        inside ? hosting::ContainerEvent::GotFocus : hosting::ContainerEvent::LostFocus, {});
 }
 
 void HostedComponent::release() {
@@ -249,7 +254,7 @@ void HostedComponent::release() {
     const QPointer<QWidget> own = widget();
     ComponentEventGuard::unwatch(own);
     detachWidget();
-    const std::weak_ptr<Component> alive = component_;
+    const std::weak_ptr<hosting::Component> alive = component_;
     component_.reset();
     if (!own)
         return;

@@ -49,7 +49,7 @@ LineListView::LineListView(QWidget* parent) : QAbstractScrollArea(parent) {
 void LineListView::appendLine(const QString& line) {
     // A scroll bar counts in an int: that is the log's capacity.
     if (count() == std::numeric_limits<int>::max())
-        throw RuntimeError(QStringLiteral("Out of memory"));
+        throw hosting::RuntimeError(QStringLiteral("Out of memory"));
     lines_.append(line);
     const int row = count() - 1;
     const int width = lineWidth(line);

@@ -11,7 +11,7 @@ void LineStore::append(QStringView line) {
     const auto length = static_cast<std::size_t>(line.size());
     if (length > std::numeric_limits<std::uint32_t>::max() ||
         chunks_.size() >= std::numeric_limits<std::uint32_t>::max())
-        throw RuntimeError(QStringLiteral("Out of memory"));
+        throw hosting::RuntimeError(QStringLiteral("Out of memory"));
     if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < length) {
         // A line longer than a chunk gets a chunk of its own size; it never splits.
         const std::size_t capacity = std::max(ChunkUnits, length);

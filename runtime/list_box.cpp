@@ -24,7 +24,7 @@ int ListBox::listCount() const {
 
 QString ListBox::list(int index) const {
     if (index < 0 || index >= listCount())
-        throw RuntimeError(QStringLiteral("Invalid property array index"));
+        throw hosting::RuntimeError(QStringLiteral("Invalid property array index"));
     return view().line(index);
 }
 

@@ -20,7 +20,7 @@ Panel::Panel(Form& form, const ControlDescription& description, Control* contain
 
 void Panel::setBorderStyle(int style) {
     if (style != 0 && style != 1)
-        throw RuntimeError(QStringLiteral("Invalid property value"));
+        throw hosting::RuntimeError(QStringLiteral("Invalid property value"));
     borderStyle_ = style;
     static_cast<PanelWidget*>(widget())->setBorder(style == 1);
 }

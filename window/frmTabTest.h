@@ -16,7 +16,7 @@
 class frmTabTest {
 public:
     // Builds the window from its description and binds its handlers. Throws
-    // rt::RuntimeError when a component cannot be created.
+    // hosting::RuntimeError when a component cannot be created.
     static std::unique_ptr<frmTabTest> create(const rt::ComponentRegistry& registry,
                                               std::unique_ptr<rt::Dialogs> dialogs = nullptr,
                                               std::unique_ptr<rt::RandomSource> random = nullptr);
@@ -37,7 +37,7 @@ public:
     void cmdRebuild_Click();
     void tabTest_GotFocus();
     void tabTest_LostFocus();
-    void tabTest_BeforeClick(std::int32_t lTab, const rt::Variant& bCancel);
+    void tabTest_BeforeClick(std::int32_t lTab, const hosting::Variant& bCancel);
     void tabTest_TabClick(std::int32_t lTab);
     void tabTest_TabRightClick();
 

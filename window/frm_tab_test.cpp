@@ -27,7 +27,7 @@ template <typename Steps> void warningOnError(rt::Dialogs& dialogs, Steps&& step
         steps();
         return;
     } catch (...) {
-        description = rt::currentErrorDescription();
+        description = hosting::currentErrorDescription();
     }
     // Shown outside the handler, so that the box's own loop runs with no exception
     // in flight.
@@ -38,7 +38,7 @@ template <typename Steps> void warningOnError(rt::Dialogs& dialogs, Steps&& step
 float singleDifference(float a, float b) {
     const float difference = a - b;
     if (!std::isfinite(difference))
-        throw rt::RuntimeError(QStringLiteral("Overflow"));
+        throw hosting::RuntimeError(QStringLiteral("Overflow"));
     return difference;
 }
 
@@ -50,8 +50,8 @@ bool isChecked(const rt::CheckBox& box) {
     return box.value() == 1;
 }
 
-std::int32_t lTabArgument(std::span<const rt::Variant> args, std::size_t count) {
-    rt::requireArgumentCount(QStringLiteral("tab strip event"), args, count, count);
+std::int32_t lTabArgument(std::span<const hosting::Variant> args, std::size_t count) {
+    hosting::requireArgumentCount(QStringLiteral("tab strip event"), args, count, count);
     return args[0].toInt32();
 }
 
@@ -108,18 +108,18 @@ void frmTabTest::bindHandlers() {
     button("cmdRebuild").onClick([this] { cmdRebuild_Click(); });
 
     namespace TabStripEvent = components::TabStripEvent;
-    tabTestHost.onEvent(rt::ContainerEvent::GotFocus,
-                        [this](std::span<const rt::Variant>) { tabTest_GotFocus(); });
-    tabTestHost.onEvent(rt::ContainerEvent::LostFocus,
-                        [this](std::span<const rt::Variant>) { tabTest_LostFocus(); });
-    tabTestHost.onEvent(TabStripEvent::BeforeClick, [this](std::span<const rt::Variant> args) {
+    tabTestHost.onEvent(hosting::ContainerEvent::GotFocus,
+                        [this](std::span<const hosting::Variant>) { tabTest_GotFocus(); });
+    tabTestHost.onEvent(hosting::ContainerEvent::LostFocus,
+                        [this](std::span<const hosting::Variant>) { tabTest_LostFocus(); });
+    tabTestHost.onEvent(TabStripEvent::BeforeClick, [this](std::span<const hosting::Variant> args) {
         tabTest_BeforeClick(lTabArgument(args, 2), args[1]);
     });
-    tabTestHost.onEvent(TabStripEvent::TabClick, [this](std::span<const rt::Variant> args) {
+    tabTestHost.onEvent(TabStripEvent::TabClick, [this](std::span<const hosting::Variant> args) {
         tabTest_TabClick(lTabArgument(args, 1));
     });
     tabTestHost.onEvent(TabStripEvent::TabRightClick,
-                        [this](std::span<const rt::Variant>) { tabTest_TabRightClick(); });
+                        [this](std::span<const hosting::Variant>) { tabTest_TabRightClick(); });
 }
 
 // ---- Start-up and style display ----
@@ -163,7 +163,7 @@ void frmTabTest::ShowTabStripStyle() {
         chkFlatButtons.setValue(checkValue(flatButtons && buttons));
     }
     chkHotTrack.setValue(checkValue(tabTest.HotTrack()));
-    cboAlign.setListIndex(rt::toWholeInt16(tabTest.Align()));
+    cboAlign.setListIndex(hosting::toWholeInt16(tabTest.Align()));
 }
 
 void frmTabTest::chkButtons_Click() {
@@ -209,8 +209,8 @@ QString frmTabTest::DescribeTab(std::int32_t lTab) {
     const std::int32_t itemData = tabTest.TabItemData(lTab);
     const QString key = tabTest.TabKeyByRef(lTab);
     return QStringLiteral(" (Text: '") + text + QStringLiteral("', Image: ") +
-           rt::wholeNumberText(image) + QStringLiteral(", Key: ") + key +
-           QStringLiteral(", ItemData: ") + rt::wholeNumberText(itemData) + QLatin1Char(')');
+           hosting::wholeNumberText(image) + QStringLiteral(", Key: ") + key +
+           QStringLiteral(", ItemData: ") + hosting::wholeNumberText(itemData) + QLatin1Char(')');
 }
 
 void frmTabTest::tabTest_GotFocus() {
@@ -225,16 +225,16 @@ void frmTabTest::tabTest_TabRightClick() {
     lstInfo.addItem(QStringLiteral("TabRightClick"));
 }
 
-void frmTabTest::tabTest_BeforeClick(std::int32_t lTab, const rt::Variant& /*bCancel*/) {
+void frmTabTest::tabTest_BeforeClick(std::int32_t lTab, const hosting::Variant& /*bCancel*/) {
     const QString description = DescribeTab(lTab);
-    lstInfo.addItem(QStringLiteral("Tab_BeforeClick:") + rt::wholeNumberText(lTab) +
+    lstInfo.addItem(QStringLiteral("Tab_BeforeClick:") + hosting::wholeNumberText(lTab) +
                     QLatin1Char(' ') + description);
 }
 
 void frmTabTest::tabTest_TabClick(std::int32_t lTab) {
     const QString description = DescribeTab(lTab);
-    lstInfo.addItem(QStringLiteral("Tab_Click:") + rt::wholeNumberText(lTab) + QLatin1Char(' ') +
-                    description);
+    lstInfo.addItem(QStringLiteral("Tab_Click:") + hosting::wholeNumberText(lTab) +
+                    QLatin1Char(' ') + description);
     // Exact comparison: case, blanks and locale all count.
     picTab.setVisible(tabTest.TabKeyByRef(lTab) == editorKey);
     picTestCtrl.setVisible(!picTab.visible());
@@ -244,7 +244,7 @@ void frmTabTest::tabTest_TabClick(std::int32_t lTab) {
 
 QString frmTabTest::generatedName() {
     const double r = form_->random().next();
-    return QStringLiteral("Test") + rt::wholeNumberText(rt::toWholeInt32(r * 100 + 1));
+    return QStringLiteral("Test") + hosting::wholeNumberText(hosting::toWholeInt32(r * 100 + 1));
 }
 
 void frmTabTest::cmdAddTab_Click() {
@@ -252,7 +252,7 @@ void frmTabTest::cmdAddTab_Click() {
     const std::int16_t imageCount = ilsIcons.ImageCount();
     const double r = form_->random().next();
     // The product is exact in double precision, so the rounding happens once, in W.
-    const std::int32_t image = rt::toWholeInt32(r * imageCount - 1);
+    const std::int32_t image = hosting::toWholeInt32(r * imageCount - 1);
     tabTest.AddTabByRef(name, image, -1, name);
     const std::int32_t tabCount = tabTest.TabCount();
     const bool multiLine = tabTest.MultiLine();
@@ -276,7 +276,7 @@ void frmTabTest::cmdInsertTab_Click() {
         const QString name = generatedName();
         const std::int16_t imageCount = ilsIcons.ImageCount();
         const double r = form_->random().next();
-        const std::int32_t image = rt::toWholeInt32(r * imageCount);
+        const std::int32_t image = hosting::toWholeInt32(r * imageCount);
         tabTest.AddTabByRef(name, image, answer, name);
         if (tabTest.MultiLine())
             Form_Resize();

@@ -11,11 +11,11 @@ namespace window {
 
 namespace {
 
-rt::FontDescription tahoma() {
+hosting::FontDescription tahoma() {
     return {QStringLiteral("Tahoma"), 8.25, 400, 0, false, false, false};
 }
 
-rt::FontDescription msSansSerif() {
+hosting::FontDescription msSansSerif() {
     return {QStringLiteral("MS Sans Serif"), 8.25, 400, 0, false, false, false};
 }
 
@@ -78,21 +78,22 @@ rt::ControlDescription describe(const Row& row) {
 
 } // namespace
 
-rt::StoredSettings tabStripStoredSettings() {
+hosting::StoredSettings tabStripStoredSettings() {
     return {
-        {QStringLiteral("_extentx"), rt::Variant::i4(10821)},
-        {QStringLiteral("_extenty"), rt::Variant::i4(5847)},
-        {QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(tahoma()))},
-        {QStringLiteral("hottrack"), rt::Variant::boolean(true)},
+        {QStringLiteral("_extentx"), hosting::Variant::i4(10821)},
+        {QStringLiteral("_extenty"), hosting::Variant::i4(5847)},
+        {QStringLiteral("font"),
+         hosting::Variant::object(std::make_shared<hosting::FontObject>(tahoma()))},
+        {QStringLiteral("hottrack"), hosting::Variant::boolean(true)},
     };
 }
 
-rt::StoredSettings imageListStoredSettings() {
+hosting::StoredSettings imageListStoredSettings() {
     return {
-        {QStringLiteral("_extentx"), rt::Variant::i4(953)},
-        {QStringLiteral("_extenty"), rt::Variant::i4(953)},
-        {QStringLiteral("colourdepth"), rt::Variant::i4(24)},
-        {QStringLiteral("size"), rt::Variant::i4(5640)},
+        {QStringLiteral("_extentx"), hosting::Variant::i4(953)},
+        {QStringLiteral("_extenty"), hosting::Variant::i4(953)},
+        {QStringLiteral("colourdepth"), hosting::Variant::i4(24)},
+        {QStringLiteral("size"), hosting::Variant::i4(5640)},
         {QStringLiteral("images"), pictures::storedImagesVariant()},
     };
 }

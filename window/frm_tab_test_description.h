@@ -10,7 +10,7 @@ inline constexpr const char* ApplicationTitle = "Zephrane TabStrip Control Teste
 // its description, and the stored settings of the two hosted components.
 rt::FormDescription frmTabTestDescription();
 
-rt::StoredSettings tabStripStoredSettings();
-rt::StoredSettings imageListStoredSettings();
+hosting::StoredSettings tabStripStoredSettings();
+hosting::StoredSettings imageListStoredSettings();
 
 } // namespace window

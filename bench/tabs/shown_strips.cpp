@@ -14,20 +14,21 @@ namespace bench {
 
 namespace {
 
-namespace M = rt::TabStripMember;
+namespace M = hosting::TabStripMember;
 
 // The tester's stored strip: 6135 x 3315 twips.
 constexpr QSize StripSize(409, 221);
 
-rt::StoredSettings storedSettings() {
-    rt::FontDescription font;
+hosting::StoredSettings storedSettings() {
+    hosting::FontDescription font;
     font.name = QStringLiteral("Tahoma");
     font.pointSize = 8.25;
     return {
-        {QStringLiteral("_extentx"), rt::Variant::i4(10821)},
-        {QStringLiteral("_extenty"), rt::Variant::i4(5847)},
-        {QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(font))},
-        {QStringLiteral("hottrack"), rt::Variant::boolean(true)},
+        {QStringLiteral("_extentx"), hosting::Variant::i4(10821)},
+        {QStringLiteral("_extenty"), hosting::Variant::i4(5847)},
+        {QStringLiteral("font"),
+         hosting::Variant::object(std::make_shared<hosting::FontObject>(font))},
+        {QStringLiteral("hottrack"), hosting::Variant::boolean(true)},
     };
 }
 
@@ -39,14 +40,14 @@ void turnEventLoop() {
 
 ShownStrip::ShownStrip(int count, bool multiLine) {
     host_.resize(StripSize + QSize(16, 16));
-    rt::ComponentSite site;
+    hosting::ComponentSite site;
     site.parent = &host_;
     component_ = controls::TabStripComponent::create(storedSettings(), site);
     component_->widget()->move(8, 8);
-    component_->put(M::ImageList, rt::Variant::object(
+    component_->put(M::ImageList, hosting::Variant::object(
                                       std::make_shared<controls::ImageListComponent>(tabIcons())));
     if (multiLine) {
-        component_->put(M::MultiLine, rt::Variant::boolean(true));
+        component_->put(M::MultiLine, hosting::Variant::boolean(true));
         component_->call(M::Rebuild);
     }
     for (int i = 0; i < count; ++i)
@@ -61,19 +62,20 @@ ShownStrip::~ShownStrip() {
 
 void ShownStrip::addTab(bool first) {
     const int i = added_++;
-    const rt::Variant before = first ? rt::Variant::text(QStringLiteral("1")) : rt::Variant::i2(-1);
+    const hosting::Variant before =
+        first ? hosting::Variant::text(QStringLiteral("1")) : hosting::Variant::i2(-1);
     component_->call(M::AddTab,
-                     {rt::Variant::text(tabCaption(i)), rt::Variant::i4(tabImageIndex(i)), before,
-                      rt::Variant::text(QStringLiteral("K") + QString::number(i)),
-                      rt::Variant::i4(i)});
+                     {hosting::Variant::text(tabCaption(i)), hosting::Variant::i4(tabImageIndex(i)),
+                      before, hosting::Variant::text(QStringLiteral("K") + QString::number(i)),
+                      hosting::Variant::i4(i)});
 }
 
 void ShownStrip::addTab(const QString& caption) {
     const int i = added_++;
-    component_->call(M::AddTab, {rt::Variant::text(caption), rt::Variant::i4(tabImageIndex(i)),
-                                 rt::Variant::i2(-1),
-                                 rt::Variant::text(QStringLiteral("K") + QString::number(i)),
-                                 rt::Variant::i4(i)});
+    component_->call(M::AddTab, {hosting::Variant::text(caption),
+                                 hosting::Variant::i4(tabImageIndex(i)), hosting::Variant::i2(-1),
+                                 hosting::Variant::text(QStringLiteral("K") + QString::number(i)),
+                                 hosting::Variant::i4(i)});
 }
 
 void ShownStrip::clearTabs() {
@@ -81,7 +83,7 @@ void ShownStrip::clearTabs() {
 }
 
 void ShownStrip::removeTab(int position) {
-    component_->call(M::RemoveTab, {rt::Variant::i4(position)});
+    component_->call(M::RemoveTab, {hosting::Variant::i4(position)});
 }
 
 controls::TabStripWidget& ShownStrip::strip() const {

@@ -33,7 +33,7 @@ public:
 
 private:
     QWidget host_;
-    std::shared_ptr<rt::Component> component_;
+    std::shared_ptr<hosting::Component> component_;
     int added_ = 0;
 };
 

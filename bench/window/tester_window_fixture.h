@@ -18,8 +18,8 @@ struct TesterWindow {
         if (stripProgId != QLatin1String(components::TabStripProgId)) {
             const rt::ComponentRegistry modules = registry;
             registry.registerClass(QString::fromLatin1(components::TabStripProgId),
-                                   [modules, stripProgId](const rt::StoredSettings& settings,
-                                                          const rt::ComponentSite& site) {
+                                   [modules, stripProgId](const hosting::StoredSettings& settings,
+                                                          const hosting::ComponentSite& site) {
                                        return modules.create(stripProgId, settings, site);
                                    });
         }

@@ -16,9 +16,9 @@ constexpr std::int32_t SupportedColourDepth = 24;
 
 } // namespace
 
-std::shared_ptr<rt::Component> ImageListComponent::create(const rt::StoredSettings& settings,
-                                                          const rt::ComponentSite&) {
-    const rt::StoredSettingsReader stored(QStringLiteral("Image list"), settings);
+std::shared_ptr<hosting::Component>
+ImageListComponent::create(const hosting::StoredSettings& settings, const hosting::ComponentSite&) {
+    const hosting::StoredSettingsReader stored(QStringLiteral("Image list"), settings);
     // Every key is checked before any value is used, so the message names the key that is
     // wrong rather than a consequence of it. The extents only matter to a designer showing
     // the component; it has no area at run time.
@@ -38,9 +38,10 @@ std::shared_ptr<rt::Component> ImageListComponent::create(const rt::StoredSettin
                         .arg(QString::number(size), QString::number(bytes.size())));
     std::vector<QImage> images;
     try {
-        images = rt::StoredImages::decode(bytes);
-    } catch (const rt::RuntimeError& error) {
-        throw rt::RuntimeError(QStringLiteral("Image list: stored setting ") + error.description());
+        images = hosting::StoredImages::decode(bytes);
+    } catch (const hosting::RuntimeError& error) {
+        throw hosting::RuntimeError(QStringLiteral("Image list: stored setting ") +
+                                    error.description());
     }
 #ifdef PLANTED_FAULT_PICTURES_REVERSED
     std::reverse(images.begin(), images.end());
@@ -76,13 +77,13 @@ QImage ImageListComponent::image(int index) const {
     return images_[static_cast<std::size_t>(index)];
 }
 
-rt::Variant ImageListComponent::invoke(rt::DispId id, rt::InvokeKind kind,
-                                       std::span<const rt::Variant> args) {
-    if (id != rt::ImageListMember::ImageCount)
-        rt::throwUnknownMember(QStringLiteral("Image list"), id, kind);
-    rt::MemberCall(QStringLiteral("ImageCount"), kind, args)
-        .expect(rt::InvokeKind::PropertyGet, 0, 0);
-    return rt::Variant::i2(static_cast<std::int16_t>(imageCount()));
+hosting::Variant ImageListComponent::invoke(hosting::DispId id, hosting::InvokeKind kind,
+                                            std::span<const hosting::Variant> args) {
+    if (id != hosting::ImageListMember::ImageCount)
+        hosting::throwUnknownMember(QStringLiteral("Image list"), id, kind);
+    hosting::MemberCall(QStringLiteral("ImageCount"), kind, args)
+        .expect(hosting::InvokeKind::PropertyGet, 0, 0);
+    return hosting::Variant::i2(static_cast<std::int16_t>(imageCount()));
 }
 
 } // namespace controls

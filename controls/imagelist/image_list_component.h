@@ -11,13 +11,13 @@
 namespace controls {
 
 // The image list: a fixed set of images restored from its stored settings. It offers
-// its pictures to a tab strip, in whatever module, as an rt::ImageSource.
-class ImageListComponent final : public rt::Component, public rt::ImageSource {
+// its pictures to a tab strip, in whatever module, as an hosting::ImageSource.
+class ImageListComponent final : public hosting::Component, public hosting::ImageSource {
 public:
-    // Throws rt::RuntimeError naming the key or the field at fault when the stored
+    // Throws hosting::RuntimeError naming the key or the field at fault when the stored
     // settings are not a valid image set.
-    static std::shared_ptr<rt::Component> create(const rt::StoredSettings& settings,
-                                                 const rt::ComponentSite& site);
+    static std::shared_ptr<hosting::Component> create(const hosting::StoredSettings& settings,
+                                                      const hosting::ComponentSite& site);
 
     explicit ImageListComponent(std::vector<QImage> images);
 
@@ -29,8 +29,8 @@ public:
     int pictureCount() const override { return imageCount(); }
     QImage picture(int index) const override { return image(index); }
 
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
-                       std::span<const rt::Variant> args) override;
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant> args) override;
 
 private:
     std::vector<QImage> images_;

@@ -17,15 +17,15 @@ namespace qtabbarstrip {
 
 namespace {
 
-namespace Member = rt::TabStripMember;
-namespace Event = rt::TabStripEvent;
+namespace Member = hosting::TabStripMember;
+namespace Event = hosting::TabStripEvent;
 
 // The shapes of the Align values 0 top, 1 left, 2 bottom, 3 right.
 constexpr QTabBar::Shape ShapeOfAlign[] = {QTabBar::RoundedNorth, QTabBar::RoundedWest,
                                            QTabBar::RoundedSouth, QTabBar::RoundedEast};
 
-QString memberName(rt::DispId id) {
-    const rt::ContractMember* member = rt::findMember(rt::TabStripMembers, id);
+QString memberName(hosting::DispId id) {
+    const hosting::ContractMember* member = hosting::findMember(hosting::TabStripMembers, id);
     return member ? QLatin1String(member->name) : QString();
 }
 
@@ -59,21 +59,22 @@ template <typename Action> void fromQt(Action action) {
 
 } // namespace
 
-std::shared_ptr<rt::Component> TabBarStripComponent::create(const rt::StoredSettings& settings,
-                                                            const rt::ComponentSite& site) {
+std::shared_ptr<hosting::Component>
+TabBarStripComponent::create(const hosting::StoredSettings& settings,
+                             const hosting::ComponentSite& site) {
     return std::make_shared<TabBarStripComponent>(settings, site);
 }
 
-TabBarStripComponent::TabBarStripComponent(const rt::StoredSettings& settings,
-                                           const rt::ComponentSite& site)
+TabBarStripComponent::TabBarStripComponent(const hosting::StoredSettings& settings,
+                                           const hosting::ComponentSite& site)
     : events_(site.events) {
     // Read before the widget exists, so that refused settings leave nothing behind.
-    const rt::TabStripSettings stored =
-        rt::TabStripSettings::fromStored(QStringLiteral("QtTabBarStrip"), settings);
+    const hosting::TabStripSettings stored =
+        hosting::TabStripSettings::fromStored(QStringLiteral("QtTabBarStrip"), settings);
     written_.hotTrack = stored.hotTrack;
     page_ = new TabBarPage([this](int index) { fromQt([&] { tabClicked(index); }); },
                            [this] { fromQt([&] { tabRightClicked(); }); }, site.parent);
-    page_->setFont(rt::toQFont(stored.font));
+    page_->setFont(hosting::toQFont(stored.font));
     page_->resize(stored.pixelSize);
     page_->bar().setHotTrack(written_.hotTrack);
     page_->relayout();
@@ -89,34 +90,34 @@ QWidget* TabBarStripComponent::widget() const {
 
 TabBarPage& TabBarStripComponent::page() const {
     if (!page_)
-        throw rt::RuntimeError(QStringLiteral("QtTabBarStrip: the strip's window is gone"));
+        throw hosting::RuntimeError(QStringLiteral("QtTabBarStrip: the strip's window is gone"));
     return *page_;
 }
 
-rt::Variant TabBarStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
-                                         std::span<const rt::Variant> args) {
+hosting::Variant TabBarStripComponent::invoke(hosting::DispId id, hosting::InvokeKind kind,
+                                              std::span<const hosting::Variant> args) {
     const QString name = memberName(id);
     if (name.isEmpty())
-        rt::throwUnknownMember(QStringLiteral("QtTabBarStrip"), id, kind);
-    const rt::MemberCall call(name, kind, args);
+        hosting::throwUnknownMember(QStringLiteral("QtTabBarStrip"), id, kind);
+    const hosting::MemberCall call(name, kind, args);
     switch (id) {
     case Member::TabCount:
-        call.expect(rt::InvokeKind::PropertyGet, 0, 0);
-        return rt::Variant::i4(count());
+        call.expect(hosting::InvokeKind::PropertyGet, 0, 0);
+        return hosting::Variant::i4(count());
     case Member::SelectedTab:
-        call.expect(rt::InvokeKind::PropertyGet, 0, 0);
-        return rt::Variant::i4(page().bar().currentIndex() + 1);
+        call.expect(hosting::InvokeKind::PropertyGet, 0, 0);
+        return hosting::Variant::i4(page().bar().currentIndex() + 1);
     case Member::TabKey:
     case Member::TabItemData:
     case Member::TabIcon:
     case Member::TabText:
-        call.expect(rt::InvokeKind::PropertyGet, 1, 1);
+        call.expect(hosting::InvokeKind::PropertyGet, 1, 1);
         return readTab(id, call);
     case Member::ClientHeight:
     case Member::ClientWidth:
     case Member::ClientTop:
     case Member::ClientLeft:
-        call.expect(rt::InvokeKind::PropertyGet, 0, 0);
+        call.expect(hosting::InvokeKind::PropertyGet, 0, 0);
         return readClient(id);
     case Member::ImageList:
         return imageList(call);
@@ -133,23 +134,23 @@ rt::Variant TabBarStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
     case Member::Align:
         return align(call);
     case Member::AddTab:
-        call.expect(rt::InvokeKind::Method, 4, 5);
+        call.expect(hosting::InvokeKind::Method, 4, 5);
         addTab(call);
         return {};
     case Member::RemoveTab:
-        call.expect(rt::InvokeKind::Method, 1, 1);
+        call.expect(hosting::InvokeKind::Method, 1, 1);
         removeTab(call);
         return {};
     case Member::ClearTabs:
-        call.expect(rt::InvokeKind::Method, 0, 0);
+        call.expect(hosting::InvokeKind::Method, 0, 0);
         clearTabs();
         return {};
     case Member::Rebuild:
-        call.expect(rt::InvokeKind::Method, 0, 0);
+        call.expect(hosting::InvokeKind::Method, 0, 0);
         rebuild();
         return {};
     default:
-        rt::throwUnknownMember(QStringLiteral("QtTabBarStrip"), id, kind);
+        hosting::throwUnknownMember(QStringLiteral("QtTabBarStrip"), id, kind);
     }
 }
 
@@ -161,7 +162,8 @@ TabRecord TabBarStripComponent::record(int index) const {
     return page().bar().tabData(index).value<TabRecord>();
 }
 
-rt::Variant TabBarStripComponent::readTab(rt::DispId id, const rt::MemberCall& call) const {
+hosting::Variant TabBarStripComponent::readTab(hosting::DispId id,
+                                               const hosting::MemberCall& call) const {
     const std::int32_t index = call.whole(0, QStringLiteral("the tab index"));
     // SelectedTab is 0 when the strip is empty and its key is read unchecked, so index
     // 0 of an empty strip reads as a tab with nothing in it.
@@ -172,42 +174,43 @@ rt::Variant TabBarStripComponent::readTab(rt::DispId id, const rt::MemberCall& c
     const TabRecord tab = none ? TabRecord{} : record(index - 1);
     switch (id) {
     case Member::TabKey:
-        return rt::Variant::text(tab.key);
+        return hosting::Variant::text(tab.key);
     case Member::TabItemData:
-        return rt::Variant::i4(tab.itemData);
+        return hosting::Variant::i4(tab.itemData);
     case Member::TabIcon:
-        return rt::Variant::i4(tab.imageIndex);
+        return hosting::Variant::i4(tab.imageIndex);
     default:
-        return rt::Variant::text(tab.caption);
+        return hosting::Variant::text(tab.caption);
     }
 }
 
-rt::Variant TabBarStripComponent::readClient(rt::DispId id) const {
+hosting::Variant TabBarStripComponent::readClient(hosting::DispId id) const {
     const QRect client = page().geometry().contents.translated(page().pos());
     switch (id) {
     case Member::ClientHeight:
-        return rt::Variant::i4(client.height() * rt::TwipsPerPixel);
+        return hosting::Variant::i4(client.height() * hosting::TwipsPerPixel);
     case Member::ClientWidth:
-        return rt::Variant::i4(client.width() * rt::TwipsPerPixel);
+        return hosting::Variant::i4(client.width() * hosting::TwipsPerPixel);
     case Member::ClientTop:
-        return rt::Variant::i4(client.top() * rt::TwipsPerPixel);
+        return hosting::Variant::i4(client.top() * hosting::TwipsPerPixel);
     default:
-        return rt::Variant::i4(client.left() * rt::TwipsPerPixel);
+        return hosting::Variant::i4(client.left() * hosting::TwipsPerPixel);
     }
 }
 
-rt::Variant TabBarStripComponent::styleFlag(bool Style::*flag, const rt::MemberCall& call) {
+hosting::Variant TabBarStripComponent::styleFlag(bool Style::*flag,
+                                                 const hosting::MemberCall& call) {
     call.expectProperty();
-    if (call.kind() == rt::InvokeKind::PropertyGet)
-        return rt::Variant::boolean(written_.*flag);
+    if (call.kind() == hosting::InvokeKind::PropertyGet)
+        return hosting::Variant::boolean(written_.*flag);
     written_.*flag = call.boolean(0, QStringLiteral("the new value"));
     return {};
 }
 
-rt::Variant TabBarStripComponent::align(const rt::MemberCall& call) {
+hosting::Variant TabBarStripComponent::align(const hosting::MemberCall& call) {
     call.expectProperty();
-    if (call.kind() == rt::InvokeKind::PropertyGet)
-        return rt::Variant::i4(written_.align);
+    if (call.kind() == hosting::InvokeKind::PropertyGet)
+        return hosting::Variant::i4(written_.align);
     const std::int32_t value = call.whole(0, QStringLiteral("the new value"));
     if (value < 0 || value > 3)
         call.fail(QString::number(value) +
@@ -217,17 +220,17 @@ rt::Variant TabBarStripComponent::align(const rt::MemberCall& call) {
     return {};
 }
 
-rt::Variant TabBarStripComponent::imageList(const rt::MemberCall& call) {
+hosting::Variant TabBarStripComponent::imageList(const hosting::MemberCall& call) {
     call.expectProperty();
-    if (call.kind() == rt::InvokeKind::PropertyGet)
-        return rt::Variant::object(imageList_);
-    const rt::Variant& value = call.at(0);
-    if (value.type() != rt::VarType::Object)
+    if (call.kind() == hosting::InvokeKind::PropertyGet)
+        return hosting::Variant::object(imageList_);
+    const hosting::Variant& value = call.at(0);
+    if (value.type() != hosting::VarType::Object)
         call.fail(QStringLiteral("the new value must be an image list object, not ") +
                   value.typeName());
     // Holding the object keeps its pictures alive for as long as the tabs show them.
     imageList_ = value.toObject();
-    pictures_ = dynamic_cast<const rt::ImageSource*>(imageList_.get());
+    pictures_ = dynamic_cast<const hosting::ImageSource*>(imageList_.get());
     showPictures();
     return {};
 }
@@ -246,26 +249,27 @@ std::optional<int> TabBarStripComponent::indexOfSerial(std::uint64_t serial) con
     return std::nullopt;
 }
 
-std::optional<int> TabBarStripComponent::namedTab(const rt::MemberCall& call, std::size_t index,
-                                                  const QString& what, bool endAllowed) const {
-    rt::TabName name;
+std::optional<int> TabBarStripComponent::namedTab(const hosting::MemberCall& call,
+                                                  std::size_t index, const QString& what,
+                                                  bool endAllowed) const {
+    hosting::TabName name;
     try {
-        name = rt::TabName::parse(call.at(index), endAllowed);
-    } catch (const rt::RuntimeError& error) {
+        name = hosting::TabName::parse(call.at(index), endAllowed);
+    } catch (const hosting::RuntimeError& error) {
         call.fail(what + QStringLiteral(": ") + error.description());
     }
     switch (name.kind) {
-    case rt::TabName::Kind::End:
+    case hosting::TabName::Kind::End:
         return std::nullopt;
-    case rt::TabName::Kind::Position:
+    case hosting::TabName::Kind::Position:
         if (name.position < 1 || name.position > count())
             call.fail(what + QStringLiteral(", position ") +
-                      (call.at(index).type() == rt::VarType::Text
+                      (call.at(index).type() == hosting::VarType::Text
                            ? quoted(call.at(index).toText())
                            : QString::number(name.position)) +
                       QStringLiteral(", is out of range: ") + countText(count()));
         return int(name.position - 1);
-    case rt::TabName::Kind::Key:
+    case hosting::TabName::Kind::Key:
         break;
     }
     if (const std::optional<int> found = indexOfKey(name.key))
@@ -273,7 +277,7 @@ std::optional<int> TabBarStripComponent::namedTab(const rt::MemberCall& call, st
     call.fail(what + QStringLiteral(": no tab has the key ") + quoted(name.key));
 }
 
-void TabBarStripComponent::addTab(const rt::MemberCall& call) {
+void TabBarStripComponent::addTab(const hosting::MemberCall& call) {
     TabRecord tab;
     tab.caption = call.text(0, QStringLiteral("the caption"));
     tab.imageIndex = call.whole(1, QStringLiteral("the image index"));
@@ -296,7 +300,7 @@ void TabBarStripComponent::addTab(const rt::MemberCall& call) {
     page().relayout();
 }
 
-void TabBarStripComponent::removeTab(const rt::MemberCall& call) {
+void TabBarStripComponent::removeTab(const hosting::MemberCall& call) {
     const std::optional<int> index = namedTab(call, 0, QStringLiteral("the tab to remove"), false);
     page().bar().removeTab(*index);
     page().relayout();
@@ -324,7 +328,7 @@ void TabBarStripComponent::rebuild() {
 QIcon TabBarStripComponent::pictureOf(int imageIndex) const {
     if (!pictures_)
         return {};
-    const QImage picture = rt::drawablePicture(*pictures_, imageIndex);
+    const QImage picture = hosting::drawablePicture(*pictures_, imageIndex);
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
@@ -343,15 +347,16 @@ void TabBarStripComponent::tabClicked(int index) {
     // its serial afterwards, and nothing is touched once the page is gone.
     const QPointer<TabBarPage> alive(page_);
     const std::uint64_t serial = record(index).serial;
-    rt::Variant cancel = rt::Variant::boolean(false);
-    const rt::Variant before[] = {rt::Variant::i4(index + 1), rt::Variant::byRef(cancel)};
+    hosting::Variant cancel = hosting::Variant::boolean(false);
+    const hosting::Variant before[] = {hosting::Variant::i4(index + 1),
+                                       hosting::Variant::byRef(cancel)};
     raise(Event::BeforeClick, before);
     if (!alive)
         return;
     bool cancelled = false;
     try {
         cancelled = cancel.toBool();
-    } catch (const rt::RuntimeError&) {
+    } catch (const hosting::RuntimeError&) {
         // A handler that leaves something other than a truth value has not cancelled.
     }
     if (cancelled)
@@ -361,7 +366,7 @@ void TabBarStripComponent::tabClicked(int index) {
         return;
     bar.setCurrentIndex(*now);
     page_->relayout();
-    const rt::Variant click[] = {rt::Variant::i4(*now + 1)};
+    const hosting::Variant click[] = {hosting::Variant::i4(*now + 1)};
     raise(Event::TabClick, click);
 }
 
@@ -369,7 +374,7 @@ void TabBarStripComponent::tabRightClicked() {
     raise(Event::TabRightClick, {});
 }
 
-void TabBarStripComponent::raise(rt::DispId event, std::span<const rt::Variant> args) {
+void TabBarStripComponent::raise(hosting::DispId event, std::span<const hosting::Variant> args) {
     if (!events_)
         return;
     try {

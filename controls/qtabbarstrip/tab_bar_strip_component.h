@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 
-namespace rt {
+namespace hosting {
 class ImageSource;
 class MemberCall;
-} // namespace rt
+} // namespace hosting
 
 namespace qtabbarstrip {
 
@@ -26,23 +26,24 @@ class TabBarPage;
 // QTabBar shows one row of tabs in the tab look only: at Rebuild, MultiLine, Buttons,
 // FlatButtons and FlatSeparators are dropped, and read back as false from then on.
 // Align and HotTrack are applied as written. Tabs show the pictures of an image list
-// that offers them as an rt::ImageSource.
-class TabBarStripComponent final : public rt::Component {
+// that offers them as an hosting::ImageSource.
+class TabBarStripComponent final : public hosting::Component {
 public:
-    // Throws rt::RuntimeError naming the key when a stored setting is missing or of
+    // Throws hosting::RuntimeError naming the key when a stored setting is missing or of
     // the wrong type.
-    static std::shared_ptr<rt::Component> create(const rt::StoredSettings& settings,
-                                                 const rt::ComponentSite& site);
+    static std::shared_ptr<hosting::Component> create(const hosting::StoredSettings& settings,
+                                                      const hosting::ComponentSite& site);
 
-    TabBarStripComponent(const rt::StoredSettings& settings, const rt::ComponentSite& site);
+    TabBarStripComponent(const hosting::StoredSettings& settings,
+                         const hosting::ComponentSite& site);
     ~TabBarStripComponent() override;
     TabBarStripComponent(const TabBarStripComponent&) = delete;
     TabBarStripComponent& operator=(const TabBarStripComponent&) = delete;
 
     QWidget* widget() const override;
 
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
-                       std::span<const rt::Variant> args) override;
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant> args) override;
 
 private:
     struct Style {
@@ -56,18 +57,18 @@ private:
 
     int count() const;
     TabRecord record(int index) const;
-    rt::Variant readTab(rt::DispId id, const rt::MemberCall& call) const;
-    rt::Variant readClient(rt::DispId id) const;
-    rt::Variant styleFlag(bool Style::*flag, const rt::MemberCall& call);
-    rt::Variant align(const rt::MemberCall& call);
-    rt::Variant imageList(const rt::MemberCall& call);
-    void addTab(const rt::MemberCall& call);
-    void removeTab(const rt::MemberCall& call);
+    hosting::Variant readTab(hosting::DispId id, const hosting::MemberCall& call) const;
+    hosting::Variant readClient(hosting::DispId id) const;
+    hosting::Variant styleFlag(bool Style::*flag, const hosting::MemberCall& call);
+    hosting::Variant align(const hosting::MemberCall& call);
+    hosting::Variant imageList(const hosting::MemberCall& call);
+    void addTab(const hosting::MemberCall& call);
+    void removeTab(const hosting::MemberCall& call);
     void clearTabs();
     void rebuild();
     // The 0-based index of the tab an argument names; nullopt for the end.
-    std::optional<int> namedTab(const rt::MemberCall& call, std::size_t index, const QString& what,
-                                bool endAllowed) const;
+    std::optional<int> namedTab(const hosting::MemberCall& call, std::size_t index,
+                                const QString& what, bool endAllowed) const;
     std::optional<int> indexOfKey(const QString& key) const;
     std::optional<int> indexOfSerial(std::uint64_t serial) const;
 
@@ -78,13 +79,13 @@ private:
 
     void tabClicked(int index);
     void tabRightClicked();
-    void raise(rt::DispId event, std::span<const rt::Variant> args);
+    void raise(hosting::DispId event, std::span<const hosting::Variant> args);
     TabBarPage& page() const;
 
-    rt::EventSink* events_ = nullptr;
+    hosting::EventSink* events_ = nullptr;
     Style written_; // read back at once; what Rebuild could not apply reads back off
-    std::shared_ptr<rt::Dispatch> imageList_;
-    const rt::ImageSource* pictures_ = nullptr; // inside imageList_, when it offers them
+    std::shared_ptr<hosting::Dispatch> imageList_;
+    const hosting::ImageSource* pictures_ = nullptr; // inside imageList_, when it offers them
     std::uint64_t nextSerial_ = 1;
     QPointer<TabBarPage> page_;
 };

@@ -5,9 +5,9 @@
 namespace qtabbarstrip {
 
 // Every ProgID of the metadata names the same strip.
-std::shared_ptr<rt::Component> TabBarStripModule::create(const QString&,
-                                                         const rt::StoredSettings& settings,
-                                                         const rt::ComponentSite& site) {
+std::shared_ptr<hosting::Component>
+TabBarStripModule::create(const QString&, const hosting::StoredSettings& settings,
+                          const hosting::ComponentSite& site) {
     return TabBarStripComponent::create(settings, site);
 }
 

@@ -146,28 +146,29 @@ std::optional<int> TabModel::indexOfId(std::uint64_t id) const {
 
 int TabModel::indexOfName(const QString& name) const {
     if (name.isEmpty())
-        throw rt::RuntimeError(
+        throw hosting::RuntimeError(
             QStringLiteral("An empty name names no tab: give a key or a 1-based position"));
 #ifdef PLANTED_FAULT_DIGITS_LOOKED_UP_AS_KEY_FIRST
     if (const auto index = indexOfKey(name))
         return *index;
 #endif
-    if (const std::optional<std::int64_t> position = rt::TabName::positionInText(name)) {
+    if (const std::optional<std::int64_t> position = hosting::TabName::positionInText(name)) {
         if (*position < 1 || *position > count())
-            throw rt::RuntimeError(QStringLiteral("Tab position \"") + name +
-                                   QStringLiteral("\" is out of range: the strip has ") +
-                                   tabCountText(count()));
+            throw hosting::RuntimeError(QStringLiteral("Tab position \"") + name +
+                                        QStringLiteral("\" is out of range: the strip has ") +
+                                        tabCountText(count()));
         return indexOfPosition(*position);
     }
     if (const auto index = indexOfKey(name))
         return *index;
-    throw rt::RuntimeError(QStringLiteral("No tab has the key \"") + name + QLatin1Char('"'));
+    throw hosting::RuntimeError(QStringLiteral("No tab has the key \"") + name + QLatin1Char('"'));
 }
 
 int TabModel::indexOfPosition(std::int64_t position) const {
     if (position < 1 || position > count())
-        throw rt::RuntimeError(QStringLiteral("Tab position %1 is out of range: the strip has %2")
-                                   .arg(QString::number(position), tabCountText(count())));
+        throw hosting::RuntimeError(
+            QStringLiteral("Tab position %1 is out of range: the strip has %2")
+                .arg(QString::number(position), tabCountText(count())));
     return static_cast<int>(position - 1);
 }
 
@@ -180,9 +181,9 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
     if (const auto clash = indexOfKey(tab.key))
 #endif
         // Built by concatenation: a key such as "%1" must not be read as a place marker.
-        throw rt::RuntimeError(QStringLiteral("The key \"") + tab.key +
-                               QStringLiteral("\" is already used by tab ") +
-                               QString::number(*clash + 1));
+        throw hosting::RuntimeError(QStringLiteral("The key \"") + tab.key +
+                                    QStringLiteral("\" is already used by tab ") +
+                                    QString::number(*clash + 1));
     const int index = before.value_or(count());
     auto owned = std::make_unique<Node>();
     Node* node = owned.get();
@@ -324,8 +325,9 @@ std::vector<TabModel::Node*> TabModel::inOrder() const {
 
 void TabModel::requireIndex(int index) const {
     if (index < 0 || index >= count())
-        throw rt::RuntimeError(QStringLiteral("Tab position %1 is out of range: the strip has %2")
-                                   .arg(QString::number(index + 1), tabCountText(count())));
+        throw hosting::RuntimeError(
+            QStringLiteral("Tab position %1 is out of range: the strip has %2")
+                .arg(QString::number(index + 1), tabCountText(count())));
 }
 
 } // namespace controls

@@ -15,7 +15,7 @@ namespace controls {
 
 // The ordered tabs, their keys and the selection. Indexes here are 0-based; the
 // 1-based positions of the members are turned into them at the component's edge.
-// Every operation that fails throws rt::RuntimeError and changes nothing.
+// Every operation that fails throws hosting::RuntimeError and changes nothing.
 //
 // The tabs lie in a balanced tree ordered by position, so that insert, remove, index
 // and key lookups cost O(log n) at any number of tabs. Each tab also carries a length

@@ -13,31 +13,32 @@ namespace controls {
 namespace {
 
 // The empty text for an id that names no member.
-QString memberName(rt::DispId id) {
-    const rt::ContractMember* member = rt::findMember(rt::TabStripMembers, id);
+QString memberName(hosting::DispId id) {
+    const hosting::ContractMember* member = hosting::findMember(hosting::TabStripMembers, id);
     return member ? QLatin1String(member->name) : QString();
 }
 
-bool isNumber(rt::VarType type) {
-    return type == rt::VarType::I2 || type == rt::VarType::I4 || type == rt::VarType::R4 ||
-           type == rt::VarType::R8;
+bool isNumber(hosting::VarType type) {
+    return type == hosting::VarType::I2 || type == hosting::VarType::I4 ||
+           type == hosting::VarType::R4 || type == hosting::VarType::R8;
 }
 
 } // namespace
 
-std::shared_ptr<rt::Component> TabStripComponent::create(const rt::StoredSettings& settings,
-                                                         const rt::ComponentSite& site) {
+std::shared_ptr<hosting::Component>
+TabStripComponent::create(const hosting::StoredSettings& settings,
+                          const hosting::ComponentSite& site) {
     return std::make_shared<TabStripComponent>(
-        rt::TabStripSettings::fromStored(QStringLiteral("Tab strip"), settings), site);
+        hosting::TabStripSettings::fromStored(QStringLiteral("Tab strip"), settings), site);
 }
 
-TabStripComponent::TabStripComponent(const rt::TabStripSettings& settings,
-                                     const rt::ComponentSite& site)
+TabStripComponent::TabStripComponent(const hosting::TabStripSettings& settings,
+                                     const hosting::ComponentSite& site)
     : widget_(new TabStripWidget(model_, site.parent)) {
     written_.hotTrack = settings.hotTrack;
     widget_->setEventSink(site.events);
 #ifndef PLANTED_FAULT_STORED_FONT_IGNORED
-    widget_->setFont(rt::toQFont(settings.font));
+    widget_->setFont(hosting::toQFont(settings.font));
 #endif
     widget_->resize(settings.pixelSize);
     widget_->setTabStyle(written_);
@@ -45,7 +46,7 @@ TabStripComponent::TabStripComponent(const rt::TabStripSettings& settings,
     // be drawn leaves its tab without one.
     widget_->setImageSource([this](int index) {
         try {
-            return pictures_ ? rt::drawablePicture(*pictures_, index) : QImage();
+            return pictures_ ? hosting::drawablePicture(*pictures_, index) : QImage();
         } catch (...) {
             return QImage();
         }
@@ -64,31 +65,31 @@ TabStripWidget* TabStripComponent::stripWidget() const {
     return widget_;
 }
 
-rt::Variant TabStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
-                                      std::span<const rt::Variant> args) {
-    using namespace rt::TabStripMember;
+hosting::Variant TabStripComponent::invoke(hosting::DispId id, hosting::InvokeKind kind,
+                                           std::span<const hosting::Variant> args) {
+    using namespace hosting::TabStripMember;
     const QString name = memberName(id);
     if (name.isEmpty())
-        rt::throwUnknownMember(QStringLiteral("TabStrip"), id, kind);
-    const rt::MemberCall arguments(name, kind, args);
+        hosting::throwUnknownMember(QStringLiteral("TabStrip"), id, kind);
+    const hosting::MemberCall arguments(name, kind, args);
     switch (id) {
     case TabCount:
     case SelectedTab:
-        arguments.expect(rt::InvokeKind::PropertyGet, 0, 0);
+        arguments.expect(hosting::InvokeKind::PropertyGet, 0, 0);
         if (id == TabCount)
-            return rt::Variant::i4(model_.count());
-        return rt::Variant::i4(model_.selected() ? *model_.selected() + 1 : 0);
+            return hosting::Variant::i4(model_.count());
+        return hosting::Variant::i4(model_.selected() ? *model_.selected() + 1 : 0);
     case TabKey:
     case TabItemData:
     case TabIcon:
     case TabText:
-        arguments.expect(rt::InvokeKind::PropertyGet, 1, 1);
+        arguments.expect(hosting::InvokeKind::PropertyGet, 1, 1);
         return readTab(id, arguments);
     case ClientHeight:
     case ClientWidth:
     case ClientTop:
     case ClientLeft:
-        arguments.expect(rt::InvokeKind::PropertyGet, 0, 0);
+        arguments.expect(hosting::InvokeKind::PropertyGet, 0, 0);
         return readClient(id);
     case ImageList:
         return imageList(arguments);
@@ -105,30 +106,31 @@ rt::Variant TabStripComponent::invoke(rt::DispId id, rt::InvokeKind kind,
     case Align:
         return align(arguments);
     case AddTab:
-        arguments.expect(rt::InvokeKind::Method, 4, 5);
+        arguments.expect(hosting::InvokeKind::Method, 4, 5);
         addTab(arguments);
         return {};
     case RemoveTab:
-        arguments.expect(rt::InvokeKind::Method, 1, 1);
+        arguments.expect(hosting::InvokeKind::Method, 1, 1);
         removeTab(arguments);
         return {};
     case ClearTabs:
-        arguments.expect(rt::InvokeKind::Method, 0, 0);
+        arguments.expect(hosting::InvokeKind::Method, 0, 0);
         model_.clear();
         tabsChanged();
         return {};
     case Rebuild:
-        arguments.expect(rt::InvokeKind::Method, 0, 0);
+        arguments.expect(hosting::InvokeKind::Method, 0, 0);
         if (widget_)
             widget_->setTabStyle(written_);
         tabsChanged();
         return {};
     default:
-        rt::throwUnknownMember(QStringLiteral("TabStrip"), id, kind);
+        hosting::throwUnknownMember(QStringLiteral("TabStrip"), id, kind);
     }
 }
 
-rt::Variant TabStripComponent::readTab(rt::DispId id, const rt::MemberCall& args) const {
+hosting::Variant TabStripComponent::readTab(hosting::DispId id,
+                                            const hosting::MemberCall& args) const {
     const std::int32_t index = args.whole(0, QStringLiteral("the tab index"));
     // Index 0 is what SelectedTab gives for an empty strip; reading it answers an
     // empty tab, so that the selected tab's key can be offered as a default even then.
@@ -138,47 +140,48 @@ rt::Variant TabStripComponent::readTab(rt::DispId id, const rt::MemberCall& args
                       .arg(QString::number(index), tabCountText(model_.count())));
     const Tab tab = emptyTab ? Tab{} : model_.at(index - 1);
     switch (id) {
-    case rt::TabStripMember::TabKey:
-        return rt::Variant::text(tab.key);
-    case rt::TabStripMember::TabItemData:
-        return rt::Variant::i4(tab.itemData);
-    case rt::TabStripMember::TabIcon:
-        return rt::Variant::i4(tab.imageIndex);
+    case hosting::TabStripMember::TabKey:
+        return hosting::Variant::text(tab.key);
+    case hosting::TabStripMember::TabItemData:
+        return hosting::Variant::i4(tab.itemData);
+    case hosting::TabStripMember::TabIcon:
+        return hosting::Variant::i4(tab.imageIndex);
     default:
-        return rt::Variant::text(tab.caption);
+        return hosting::Variant::text(tab.caption);
     }
 }
 
-rt::Variant TabStripComponent::readClient(rt::DispId id) const {
+hosting::Variant TabStripComponent::readClient(hosting::DispId id) const {
     if (!widget_)
-        throw rt::RuntimeError(
+        throw hosting::RuntimeError(
             QStringLiteral("%1: the tab strip's window is gone").arg(memberName(id)));
     const QRect client = widget_->tabLayout().clientRect();
     const QPoint origin = widget_->pos() + client.topLeft();
     switch (id) {
-    case rt::TabStripMember::ClientHeight:
-        return rt::Variant::i4(client.height() * rt::TwipsPerPixel);
-    case rt::TabStripMember::ClientWidth:
-        return rt::Variant::i4(client.width() * rt::TwipsPerPixel);
-    case rt::TabStripMember::ClientTop:
-        return rt::Variant::i4(origin.y() * rt::TwipsPerPixel);
+    case hosting::TabStripMember::ClientHeight:
+        return hosting::Variant::i4(client.height() * hosting::TwipsPerPixel);
+    case hosting::TabStripMember::ClientWidth:
+        return hosting::Variant::i4(client.width() * hosting::TwipsPerPixel);
+    case hosting::TabStripMember::ClientTop:
+        return hosting::Variant::i4(origin.y() * hosting::TwipsPerPixel);
     default:
-        return rt::Variant::i4(origin.x() * rt::TwipsPerPixel);
+        return hosting::Variant::i4(origin.x() * hosting::TwipsPerPixel);
     }
 }
 
-rt::Variant TabStripComponent::styleFlag(bool TabStyle::*flag, const rt::MemberCall& args) {
+hosting::Variant TabStripComponent::styleFlag(bool TabStyle::*flag,
+                                              const hosting::MemberCall& args) {
     args.expectProperty();
-    if (args.kind() == rt::InvokeKind::PropertyPut) {
+    if (args.kind() == hosting::InvokeKind::PropertyPut) {
         written_.*flag = args.boolean(0, QStringLiteral("the new value"));
         return {};
     }
-    return rt::Variant::boolean(written_.*flag);
+    return hosting::Variant::boolean(written_.*flag);
 }
 
-rt::Variant TabStripComponent::align(const rt::MemberCall& args) {
+hosting::Variant TabStripComponent::align(const hosting::MemberCall& args) {
     args.expectProperty();
-    if (args.kind() == rt::InvokeKind::PropertyPut) {
+    if (args.kind() == hosting::InvokeKind::PropertyPut) {
         const std::int32_t value = args.whole(0, QStringLiteral("the new value"));
         if (value < 0 || value > 3)
             args.fail(QStringLiteral("%1 is not an alignment: use 0 (top), 1 (left), 2 (bottom) "
@@ -187,30 +190,30 @@ rt::Variant TabStripComponent::align(const rt::MemberCall& args) {
         written_.align = static_cast<TabAlign>(value);
         return {};
     }
-    return rt::Variant::i4(static_cast<std::int32_t>(written_.align));
+    return hosting::Variant::i4(static_cast<std::int32_t>(written_.align));
 }
 
-rt::Variant TabStripComponent::imageList(const rt::MemberCall& args) {
+hosting::Variant TabStripComponent::imageList(const hosting::MemberCall& args) {
     args.expectProperty();
-    if (args.kind() == rt::InvokeKind::PropertyGet)
-        return imageListObject_ ? rt::Variant::object(imageListObject_) : rt::Variant();
-    const rt::Variant& value = args.at(0);
-    if (value.type() != rt::VarType::Object)
+    if (args.kind() == hosting::InvokeKind::PropertyGet)
+        return imageListObject_ ? hosting::Variant::object(imageListObject_) : hosting::Variant();
+    const hosting::Variant& value = args.at(0);
+    if (value.type() != hosting::VarType::Object)
         args.fail(QStringLiteral("the new value must be an image list object, not %1")
                       .arg(value.typeName()));
-    std::shared_ptr<rt::Dispatch> object = value.toObject();
+    std::shared_ptr<hosting::Dispatch> object = value.toObject();
     // Any image list serves; one that offers no pictures leaves the tabs without.
     // Holding the object keeps its pictures alive for as long as tabs draw them.
-    pictures_ = dynamic_cast<const rt::ImageSource*>(object.get());
+    pictures_ = dynamic_cast<const hosting::ImageSource*>(object.get());
     imageListObject_ = std::move(object);
     if (widget_)
         widget_->imagesChanged();
     return {};
 }
 
-std::optional<int> TabStripComponent::namedTab(const rt::MemberCall& args, std::size_t index,
+std::optional<int> TabStripComponent::namedTab(const hosting::MemberCall& args, std::size_t index,
                                                const QString& what, bool endAllowed) const {
-    const rt::Variant& name = args.at(index);
+    const hosting::Variant& name = args.at(index);
     try {
         if (isNumber(name.type())) {
             const std::int32_t position = args.whole(index, what);
@@ -218,16 +221,16 @@ std::optional<int> TabStripComponent::namedTab(const rt::MemberCall& args, std::
                 return std::nullopt;
             return model_.indexOfPosition(position);
         }
-        if (name.type() == rt::VarType::Text)
+        if (name.type() == hosting::VarType::Text)
             return model_.indexOfName(name.toText());
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         args.fail(error.description());
     }
     args.fail(QStringLiteral("%1 must be %2a 1-based position or a key, not %3")
                   .arg(what, endAllowed ? QStringLiteral("-1, ") : QString(), name.typeName()));
 }
 
-void TabStripComponent::addTab(const rt::MemberCall& args) {
+void TabStripComponent::addTab(const hosting::MemberCall& args) {
     Tab tab;
     tab.caption = args.text(0, QStringLiteral("the caption"));
     tab.imageIndex = args.whole(1, QStringLiteral("the image index"));
@@ -240,13 +243,13 @@ void TabStripComponent::addTab(const rt::MemberCall& args) {
 #endif
     try {
         model_.insert(std::move(tab), before);
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         args.fail(error.description());
     }
     tabsChanged();
 }
 
-void TabStripComponent::removeTab(const rt::MemberCall& args) {
+void TabStripComponent::removeTab(const hosting::MemberCall& args) {
     const std::optional<int> index = namedTab(args, 0, QStringLiteral("the tab to remove"), false);
     model_.remove(*index);
     tabsChanged();

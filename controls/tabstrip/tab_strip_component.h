@@ -20,14 +20,15 @@ class TabStripWidget;
 // The tab strip as a hosted component: its members by dispatch id (see
 // hosting/tab_strip_contract.h), its events through the site. Style members read back at once
 // and show at Rebuild; tab changes show at once.
-class TabStripComponent final : public rt::Component {
+class TabStripComponent final : public hosting::Component {
 public:
-    // Throws rt::RuntimeError naming the key when a stored setting is missing or of
+    // Throws hosting::RuntimeError naming the key when a stored setting is missing or of
     // the wrong type.
-    static std::shared_ptr<rt::Component> create(const rt::StoredSettings& settings,
-                                                 const rt::ComponentSite& site);
+    static std::shared_ptr<hosting::Component> create(const hosting::StoredSettings& settings,
+                                                      const hosting::ComponentSite& site);
 
-    TabStripComponent(const rt::TabStripSettings& settings, const rt::ComponentSite& site);
+    TabStripComponent(const hosting::TabStripSettings& settings,
+                      const hosting::ComponentSite& site);
     ~TabStripComponent() override;
     TabStripComponent(const TabStripComponent&) = delete;
     TabStripComponent& operator=(const TabStripComponent&) = delete;
@@ -35,27 +36,27 @@ public:
     QWidget* widget() const override;
     TabStripWidget* stripWidget() const;
 
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
-                       std::span<const rt::Variant> args) override;
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant> args) override;
 
 private:
-    rt::Variant readTab(rt::DispId id, const rt::MemberCall& args) const;
-    rt::Variant readClient(rt::DispId id) const;
-    rt::Variant styleFlag(bool TabStyle::*flag, const rt::MemberCall& args);
-    rt::Variant align(const rt::MemberCall& args);
-    rt::Variant imageList(const rt::MemberCall& args);
-    void addTab(const rt::MemberCall& args);
-    void removeTab(const rt::MemberCall& args);
+    hosting::Variant readTab(hosting::DispId id, const hosting::MemberCall& args) const;
+    hosting::Variant readClient(hosting::DispId id) const;
+    hosting::Variant styleFlag(bool TabStyle::*flag, const hosting::MemberCall& args);
+    hosting::Variant align(const hosting::MemberCall& args);
+    hosting::Variant imageList(const hosting::MemberCall& args);
+    void addTab(const hosting::MemberCall& args);
+    void removeTab(const hosting::MemberCall& args);
     // A tab named by -1 (only where `endAllowed`), a 1-based position or a key.
-    std::optional<int> namedTab(const rt::MemberCall& args, std::size_t index, const QString& what,
-                                bool endAllowed) const;
+    std::optional<int> namedTab(const hosting::MemberCall& args, std::size_t index,
+                                const QString& what, bool endAllowed) const;
     void tabsChanged();
 
     TabModel model_;
     TabStyle written_; // as the style members last set it; shown from Rebuild on
-    std::shared_ptr<rt::Dispatch> imageListObject_;
+    std::shared_ptr<hosting::Dispatch> imageListObject_;
     // The attached object's pictures, when it offers any.
-    const rt::ImageSource* pictures_ = nullptr;
+    const hosting::ImageSource* pictures_ = nullptr;
     QPointer<TabStripWidget> widget_;
 };
 

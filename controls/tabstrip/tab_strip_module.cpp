@@ -5,9 +5,9 @@
 namespace controls {
 
 // The host asks only for the ProgIDs of the metadata, which name this one class.
-std::shared_ptr<rt::Component> TabStripModule::create(const QString&,
-                                                      const rt::StoredSettings& settings,
-                                                      const rt::ComponentSite& site) {
+std::shared_ptr<hosting::Component> TabStripModule::create(const QString&,
+                                                           const hosting::StoredSettings& settings,
+                                                           const hosting::ComponentSite& site) {
     return TabStripComponent::create(settings, site);
 }
 

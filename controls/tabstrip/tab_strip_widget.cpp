@@ -28,7 +28,7 @@ constexpr int MaxCaptionLength = 1 << 24;
 constexpr int ArrowRepeatDelay = 300;
 constexpr int ArrowRepeatInterval = 100;
 
-bool cancelled(const rt::Variant& flag) {
+bool cancelled(const hosting::Variant& flag) {
     try {
         return flag.toBool();
     } catch (const std::exception&) {
@@ -242,26 +242,27 @@ void TabStripWidget::clickTab(int index) {
     // by its id afterwards rather than trusted to stay at its index.
     QPointer<TabStripWidget> self(this);
     const std::uint64_t id = model_.at(index).id;
-    rt::Variant cancel = rt::Variant::boolean(false);
-    const rt::Variant before[] = {rt::Variant::i4(index + 1), rt::Variant::byRef(cancel)};
-    raise(rt::TabStripEvent::BeforeClick, before);
+    hosting::Variant cancel = hosting::Variant::boolean(false);
+    const hosting::Variant before[] = {hosting::Variant::i4(index + 1),
+                                       hosting::Variant::byRef(cancel)};
+    raise(hosting::TabStripEvent::BeforeClick, before);
 #ifdef PLANTED_FAULT_CANCEL_IGNORED
-    cancel = rt::Variant::boolean(false);
+    cancel = hosting::Variant::boolean(false);
 #endif
     if (!self || cancelled(cancel))
         return;
     const std::optional<int> now = model_.indexOfId(id);
     if (!now)
         return;
-    const rt::Variant click[] = {rt::Variant::i4(*now + 1)};
+    const hosting::Variant click[] = {hosting::Variant::i4(*now + 1)};
 #ifdef PLANTED_FAULT_TAB_CLICK_BEFORE_THE_SELECTION
-    raise(rt::TabStripEvent::TabClick, click);
+    raise(hosting::TabStripEvent::TabClick, click);
 #endif
     model_.select(*now);
     tabsChanged();
     notifySelection();
 #ifndef PLANTED_FAULT_TAB_CLICK_BEFORE_THE_SELECTION
-    raise(rt::TabStripEvent::TabClick, click);
+    raise(hosting::TabStripEvent::TabClick, click);
 #endif
 }
 
@@ -330,7 +331,7 @@ void TabStripWidget::setHovered(std::optional<int> tab) {
     updateTab(hovered_);
 }
 
-void TabStripWidget::raise(rt::DispId event, std::span<const rt::Variant> args) {
+void TabStripWidget::raise(hosting::DispId event, std::span<const hosting::Variant> args) {
     if (!events_)
         return;
     try {
@@ -340,7 +341,7 @@ void TabStripWidget::raise(rt::DispId event, std::span<const rt::Variant> args) 
         // own errors before they get here, so this is the last resort, for anything
         // thrown.
         qWarning("Tab strip event %d failed: %s", int(event),
-                 qUtf8Printable(rt::currentErrorDescription()));
+                 qUtf8Printable(hosting::currentErrorDescription()));
     }
 }
 
@@ -427,7 +428,7 @@ void TabStripWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (heldArrow_ && event->button() == Qt::LeftButton)
         releaseArrow();
     if (event->button() == Qt::RightButton && tabLayout().tabAt(event->position().toPoint())) {
-        raise(rt::TabStripEvent::TabRightClick, {});
+        raise(hosting::TabStripEvent::TabRightClick, {});
         return;
     }
     QWidget::mouseReleaseEvent(event);

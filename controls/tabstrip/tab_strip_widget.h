@@ -32,7 +32,7 @@ public:
 
     TabStripWidget(TabModel& model, QWidget* parent);
 
-    void setEventSink(rt::EventSink* sink) { events_ = sink; }
+    void setEventSink(hosting::EventSink* sink) { events_ = sink; }
     // Null images for indexes that have none.
     void setImageSource(ImageSource source);
     const TabStyle& tabStyle() const { return style_; }
@@ -89,11 +89,11 @@ private:
     void repeatArrow();
     void releaseArrow();
     std::optional<int> keyTarget(const QKeyEvent& event) const;
-    void raise(rt::DispId event, std::span<const rt::Variant> args);
+    void raise(hosting::DispId event, std::span<const hosting::Variant> args);
     void notifySelection();
 
     TabModel& model_;
-    rt::EventSink* events_ = nullptr;
+    hosting::EventSink* events_ = nullptr;
     ImageSource images_;
     TabStyle style_;
     TabMetrics metrics_;

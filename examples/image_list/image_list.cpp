@@ -9,11 +9,12 @@
 
 namespace example {
 
-std::shared_ptr<ImageList> ImageList::create(const rt::StoredSettings& settings) {
+std::shared_ptr<ImageList> ImageList::create(const hosting::StoredSettings& settings) {
     // The reader refuses a key given twice, and a missing or mistyped one, naming it; the
     // keys this list does not use (the extents, the colour depth, the size) pass over.
-    const rt::StoredSettingsReader stored(QStringLiteral("Example image list"), settings);
-    std::vector<QImage> pictures = rt::StoredImages::decode(stored.bytes(QStringLiteral("images")));
+    const hosting::StoredSettingsReader stored(QStringLiteral("Example image list"), settings);
+    std::vector<QImage> pictures =
+        hosting::StoredImages::decode(stored.bytes(QStringLiteral("images")));
     // ImageCount answers as a 16-bit number.
     if (pictures.size() > std::size_t(std::numeric_limits<std::int16_t>::max()))
         stored.fail(QStringLiteral("images"), QStringLiteral("holds too many images"));
@@ -22,15 +23,15 @@ std::shared_ptr<ImageList> ImageList::create(const rt::StoredSettings& settings)
 
 ImageList::ImageList(std::vector<QImage> pictures) : pictures_(std::move(pictures)) {}
 
-rt::Variant ImageList::invoke(rt::DispId id, rt::InvokeKind kind,
-                              std::span<const rt::Variant> args) {
-    const rt::ContractMember* member = rt::findMember(rt::ImageListMembers, id);
+hosting::Variant ImageList::invoke(hosting::DispId id, hosting::InvokeKind kind,
+                                   std::span<const hosting::Variant> args) {
+    const hosting::ContractMember* member = hosting::findMember(hosting::ImageListMembers, id);
     if (!member)
-        rt::throwUnknownMember(QStringLiteral("Example image list"), id, kind);
+        hosting::throwUnknownMember(QStringLiteral("Example image list"), id, kind);
     // The one member: ImageCount, read with no argument.
-    rt::MemberCall(QLatin1String(member->name), kind, args)
-        .expect(rt::InvokeKind::PropertyGet, 0, 0);
-    return rt::Variant::i2(static_cast<std::int16_t>(pictureCount()));
+    hosting::MemberCall(QLatin1String(member->name), kind, args)
+        .expect(hosting::InvokeKind::PropertyGet, 0, 0);
+    return hosting::Variant::i2(static_cast<std::int16_t>(pictureCount()));
 }
 
 int ImageList::pictureCount() const {

@@ -4,9 +4,9 @@
 
 namespace example {
 
-std::shared_ptr<rt::Component> ImageListModule::create(const QString&,
-                                                       const rt::StoredSettings& settings,
-                                                       const rt::ComponentSite&) {
+std::shared_ptr<hosting::Component> ImageListModule::create(const QString&,
+                                                            const hosting::StoredSettings& settings,
+                                                            const hosting::ComponentSite&) {
     return ImageList::create(settings);
 }
 

@@ -7,13 +7,14 @@
 namespace example {
 
 // The module's entry: what the host loads for "Example.ImageList".
-class ImageListModule final : public QObject, public rt::ComponentModule {
+class ImageListModule final : public QObject, public hosting::ComponentModule {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID HOSTING_COMPONENT_MODULE_IID FILE "component_module.json")
-    Q_INTERFACES(rt::ComponentModule)
+    Q_INTERFACES(hosting::ComponentModule)
 public:
-    std::shared_ptr<rt::Component> create(const QString& progId, const rt::StoredSettings& settings,
-                                          const rt::ComponentSite& site) override;
+    std::shared_ptr<hosting::Component> create(const QString& progId,
+                                               const hosting::StoredSettings& settings,
+                                               const hosting::ComponentSite& site) override;
 };
 
 } // namespace example

@@ -2,7 +2,7 @@
 
 #include "hosting/runtime_error.h"
 
-namespace rt {
+namespace hosting {
 
 Dispatch::~Dispatch() = default;
 
@@ -43,4 +43,4 @@ void throwWrongKind(const QString& member, InvokeKind kind) {
     throw RuntimeError(QStringLiteral("%1 %2").arg(member, what));
 }
 
-} // namespace rt
+} // namespace hosting

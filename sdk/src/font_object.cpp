@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFontDatabase>
 
-namespace rt {
+namespace hosting {
 
 namespace {
 
@@ -159,4 +159,4 @@ Variant FontObject::invoke(DispId id, InvokeKind kind, std::span<const Variant> 
     }
 }
 
-} // namespace rt
+} // namespace hosting

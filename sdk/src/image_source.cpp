@@ -2,7 +2,7 @@
 
 #include "hosting/runtime_error.h"
 
-namespace rt {
+namespace hosting {
 
 // Out of line, so that the type's identity is the hosting library's alone.
 ImageSource::~ImageSource() = default;
@@ -32,4 +32,4 @@ QImage drawablePicture(const ImageSource& source, int index) {
     return converted;
 }
 
-} // namespace rt
+} // namespace hosting

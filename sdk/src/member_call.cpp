@@ -2,7 +2,7 @@
 
 #include "hosting/runtime_error.h"
 
-namespace rt {
+namespace hosting {
 
 namespace {
 
@@ -71,4 +71,4 @@ void MemberCall::refuse(std::size_t index, const QString& what, const QString& e
     fail(message);
 }
 
-} // namespace rt
+} // namespace hosting

@@ -1,6 +1,6 @@
 #include "hosting/runtime_error.h"
 
-namespace rt {
+namespace hosting {
 
 RuntimeError::RuntimeError(QString description)
     : description_(std::move(description)), utf8_(description_.toStdString()) {}
@@ -11,4 +11,4 @@ const char* RuntimeError::what() const noexcept {
     return utf8_.c_str();
 }
 
-} // namespace rt
+} // namespace hosting

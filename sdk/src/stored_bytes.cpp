@@ -2,7 +2,7 @@
 
 #include "hosting/runtime_error.h"
 
-namespace rt {
+namespace hosting {
 
 Variant bytesAsText(const QByteArray& bytes) {
     return Variant::text(QString::fromLatin1(bytes));
@@ -25,4 +25,4 @@ QByteArray bytesFromText(const Variant& value, const QString& key) {
     return text.toLatin1();
 }
 
-} // namespace rt
+} // namespace hosting

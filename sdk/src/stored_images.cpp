@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace rt {
+namespace hosting {
 
 namespace {
 
@@ -134,4 +134,4 @@ QImage StoredImages::decodeRecord(QByteArrayView record, std::size_t index) {
     return image;
 }
 
-} // namespace rt
+} // namespace hosting

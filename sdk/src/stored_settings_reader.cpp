@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace rt {
+namespace hosting {
 
 int pixelsFromExtent(int hundredthsOfMm) {
     const double twips = double(hundredthsOfMm) * TwipsPerInch / HundredthsOfMmPerInch;
@@ -76,4 +76,4 @@ FontDescription StoredSettingsReader::font(const QString& key) const {
     return object->description();
 }
 
-} // namespace rt
+} // namespace hosting

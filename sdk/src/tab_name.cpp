@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace rt {
+namespace hosting {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::optional<std::int64_t> TabName::positionInText(const QString& text) {
     return fits ? position : std::numeric_limits<std::int64_t>::max();
 }
 
-} // namespace rt
+} // namespace hosting

@@ -2,7 +2,7 @@
 
 #include "hosting/stored_settings_reader.h"
 
-namespace rt {
+namespace hosting {
 
 TabStripSettings TabStripSettings::fromStored(const QString& component,
                                               const StoredSettings& settings) {
@@ -15,4 +15,4 @@ TabStripSettings TabStripSettings::fromStored(const QString& component,
     return result;
 }
 
-} // namespace rt
+} // namespace hosting

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace rt {
+namespace hosting {
 
 namespace {
 
@@ -250,4 +250,4 @@ bool operator==(const Variant& a, const Variant& b) {
     return a.value().storage_ == b.value().storage_;
 }
 
-} // namespace rt
+} // namespace hosting

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace rt {
+namespace hosting {
 
 namespace {
 
@@ -40,4 +40,4 @@ QString wholeNumberText(std::int64_t value) {
     return QString::number(value);
 }
 
-} // namespace rt
+} // namespace hosting

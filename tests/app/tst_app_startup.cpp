@@ -39,13 +39,14 @@ void tst_AppStartup::opensWithTheRealComponents() {
 void tst_AppStartup::damagedSettingsStopStartUp() {
     rt::ComponentRegistry registry = rt::ComponentRegistry::platform();
     // The image list's stored size no longer agrees with its images.
-    registry.registerClass(QString::fromLatin1(components::ImageListProgId),
-                           [](rt::StoredSettings settings, const rt::ComponentSite& site) {
-                               for (rt::StoredSetting& setting : settings)
-                                   if (setting.key == "size")
-                                       setting.value = rt::Variant::i4(5639);
-                               return controls::ImageListComponent::create(settings, site);
-                           });
+    registry.registerClass(
+        QString::fromLatin1(components::ImageListProgId),
+        [](hosting::StoredSettings settings, const hosting::ComponentSite& site) {
+            for (hosting::StoredSetting& setting : settings)
+                if (setting.key == "size")
+                    setting.value = hosting::Variant::i4(5639);
+            return controls::ImageListComponent::create(settings, site);
+        });
     QStringList faults;
     const auto window = app::startTester(registry, [&](const QString& f) { faults << f; });
     QVERIFY(!window);

@@ -98,9 +98,10 @@ void tst_LoadedModules::linesName() {
         {folder(Origin::BuiltIn), Origin::BuiltIn},
     }));
     for (const QString& progId : factories)
-        registry.registerClass(progId, [](const rt::StoredSettings&, const rt::ComponentSite&) {
-            return std::shared_ptr<rt::Component>();
-        });
+        registry.registerClass(progId,
+                               [](const hosting::StoredSettings&, const hosting::ComponentSite&) {
+                                   return std::shared_ptr<hosting::Component>();
+                               });
 
     QStringList want;
     for (const QString& entry : expected) {

@@ -13,14 +13,14 @@ namespace conformance {
 namespace Id = components::TabStripId;
 namespace Ev = components::TabStripEvent;
 
-void ClickRecorder::raiseEvent(rt::DispId event, std::span<const rt::Variant> args) {
+void ClickRecorder::raiseEvent(hosting::DispId event, std::span<const hosting::Variant> args) {
     RaisedEvent raised;
     raised.line = event == Ev::BeforeClick     ? QStringLiteral("BeforeClick")
                   : event == Ev::TabClick      ? QStringLiteral("TabClick")
                   : event == Ev::TabRightClick ? QStringLiteral("TabRightClick")
                                                : QStringLiteral("event ") + QString::number(event);
     QStringList types, values;
-    for (const rt::Variant& arg : args) {
+    for (const hosting::Variant& arg : args) {
         types << arg.typeName();
         values << arg.debugText();
     }
@@ -33,19 +33,19 @@ void ClickRecorder::raiseEvent(rt::DispId event, std::span<const rt::Variant> ar
             raised.lTab = args[0].toInt32();
             raised.line += QLatin1Char(' ') + QString::number(raised.lTab);
             if (strip_) {
-                const rt::Variant tab = rt::Variant::i4(raised.lTab);
+                const hosting::Variant tab = hosting::Variant::i4(raised.lTab);
                 raised.caption = strip_->get(Id::TabText, {tab}).toText();
                 raised.key = strip_->get(Id::TabKey, {tab}).toText();
                 raised.selected = strip_->get(Id::SelectedTab).toInt32();
             }
         } catch (...) {
             // Whatever a read throws is recorded; nothing goes back into the strip.
-            raised.readError = rt::currentErrorDescription();
+            raised.readError = hosting::currentErrorDescription();
         }
     }
     if (event == Ev::BeforeClick && cancelBeforeClick && args.size() > 1) {
-        rt::Variant& cancel = const_cast<rt::Variant&>(args[1]);
-        cancel.assign(rt::Variant::boolean(true));
+        hosting::Variant& cancel = const_cast<hosting::Variant&>(args[1]);
+        cancel.assign(hosting::Variant::boolean(true));
     }
     events.push_back(raised);
     if (during)

@@ -24,13 +24,13 @@ struct RaisedEvent {
 
 // The event sink of a strip under test. It records every event with the reads made
 // inside the handler, may cancel BeforeClick, and lets a test act inside a handler.
-class ClickRecorder final : public rt::EventSink {
+class ClickRecorder final : public hosting::EventSink {
 public:
     using Action = std::function<void(const RaisedEvent&)>;
 
-    void raiseEvent(rt::DispId event, std::span<const rt::Variant> args) override;
+    void raiseEvent(hosting::DispId event, std::span<const hosting::Variant> args) override;
 
-    void attach(rt::Dispatch* strip) { strip_ = strip; }
+    void attach(hosting::Dispatch* strip) { strip_ = strip; }
     // GotFocus and LostFocus, which the container raises for the strip.
     void containerEvent(const QString& name);
     QStringList lines() const;
@@ -43,7 +43,7 @@ public:
     bool cancelBeforeClick = false;
     Action during; // runs inside the handler, after the reads
 private:
-    rt::Dispatch* strip_ = nullptr;
+    hosting::Dispatch* strip_ = nullptr;
 };
 
 // The empty text when the strip raised what was expected; otherwise both lists in full,

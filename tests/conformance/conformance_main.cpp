@@ -58,7 +58,7 @@ bool canCreate(const SuiteOptions& options, const rt::ComponentRegistry& registr
                         {&parent, nullptr});
         return true;
     } catch (...) {
-        std::fprintf(stderr, "%s\n", qPrintable(rt::currentErrorDescription()));
+        std::fprintf(stderr, "%s\n", qPrintable(hosting::currentErrorDescription()));
         return false;
     }
 }

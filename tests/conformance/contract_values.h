@@ -9,12 +9,12 @@ namespace conformance {
 
 inline constexpr int TwipsPerPixel = 15;
 
-inline rt::Variant i4(int value) {
-    return rt::Variant::i4(value);
+inline hosting::Variant i4(int value) {
+    return hosting::Variant::i4(value);
 }
 
-inline rt::Variant text(const char* value) {
-    return rt::Variant::text(QString::fromUtf8(value));
+inline hosting::Variant text(const char* value) {
+    return hosting::Variant::text(QString::fromUtf8(value));
 }
 
 inline QString rectText(const QRect& r) {

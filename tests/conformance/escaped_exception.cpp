@@ -36,7 +36,7 @@ QString describeCurrentException() {
     const QString type = currentTypeName();
     try {
         throw;
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         return described(type, error.description());
     } catch (const std::exception& error) {
         return described(type, QString::fromLocal8Bit(error.what()));

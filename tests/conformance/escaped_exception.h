@@ -5,7 +5,7 @@
 namespace conformance {
 
 // What is being thrown, by its type and, where it has one, its text or value: "an
-// int, 42", "rt::RuntimeError with an empty description". Call it only inside a catch
+// int, 42", "hosting::RuntimeError with an empty description". Call it only inside a catch
 // block.
 QString describeCurrentException();
 

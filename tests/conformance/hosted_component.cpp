@@ -43,20 +43,20 @@ UnderTest& underTest() {
     return current;
 }
 
-HostedComponent::HostedComponent(const QString& progId, const rt::StoredSettings& settings) {
+HostedComponent::HostedComponent(const QString& progId, const hosting::StoredSettings& settings) {
     host.setObjectName(QStringLiteral("host"));
     host.resize(440, 320);
-    rt::ComponentSite site;
+    hosting::ComponentSite site;
     site.parent = &host;
     site.events = &events;
     // The tester's window font, which a component's widget inherits as it does there.
-    host.setFont(rt::toQFont(window::frmTabTestDescription().font));
+    host.setFont(hosting::toQFont(window::frmTabTestDescription().font));
     const bool imageList = underTest().imageList && progId == underTest().progId;
     journal::Step creation(QStringLiteral("create ") + progId);
-    component_ =
-        journaled(underTest().registry->create(progId, settings, site),
-                  imageList ? QStringLiteral("list") : QStringLiteral("strip"),
-                  imageList ? Members(rt::ImageListMembers) : Members(rt::TabStripMembers));
+    component_ = journaled(underTest().registry->create(progId, settings, site),
+                           imageList ? QStringLiteral("list") : QStringLiteral("strip"),
+                           imageList ? Members(hosting::ImageListMembers)
+                                     : Members(hosting::TabStripMembers));
     creation.done(QString());
     widget_ = component_->widget();
     hadWidget_ = widget_ != nullptr;
@@ -103,15 +103,15 @@ void HostedComponent::focusMoved(QWidget* now) {
     events.containerEvent(inside ? QStringLiteral("GotFocus") : QStringLiteral("LostFocus"));
 }
 
-rt::StoredSettings testerStripSettingsWith(const QString& key, const rt::Variant& value) {
-    rt::StoredSettings settings = window::tabStripStoredSettings();
-    for (rt::StoredSetting& setting : settings)
+hosting::StoredSettings testerStripSettingsWith(const QString& key, const hosting::Variant& value) {
+    hosting::StoredSettings settings = window::tabStripStoredSettings();
+    for (hosting::StoredSetting& setting : settings)
         if (setting.key == key)
             setting.value = value;
     return settings;
 }
 
-HostedStrip::HostedStrip(const rt::StoredSettings& settings)
+HostedStrip::HostedStrip(const hosting::StoredSettings& settings)
     : HostedComponent(underTest().progId, settings) {
     if (!widget())
         throw std::runtime_error("the component under test has no widget: it is no tab strip");
@@ -121,9 +121,9 @@ HostedStrip::HostedStrip(const rt::StoredSettings& settings)
 HostedStrip::HostedStrip() : HostedStrip(window::tabStripStoredSettings()) {}
 
 void HostedStrip::addTab(const QString& caption, int image, const QString& key, int itemData) {
-    strip().call(Id::AddTab,
-                 {rt::Variant::text(caption), rt::Variant::i4(image), rt::Variant::i2(-1),
-                  rt::Variant::text(key), rt::Variant::i4(itemData)});
+    strip().call(Id::AddTab, {hosting::Variant::text(caption), hosting::Variant::i4(image),
+                              hosting::Variant::i2(-1), hosting::Variant::text(key),
+                              hosting::Variant::i4(itemData)});
 }
 
 void HostedStrip::addTesterTabs(int count) {
@@ -143,7 +143,7 @@ void HostedStrip::addLetterTabs() {
 void HostedStrip::attachImageList() {
     imageList_ = underTest().registry->create(QString::fromLatin1(components::ImageListProgId),
                                               window::imageListStoredSettings(), {&host, nullptr});
-    strip().put(Id::ImageList, rt::Variant::object(imageList_));
+    strip().put(Id::ImageList, hosting::Variant::object(imageList_));
 }
 
 void HostedStrip::addTabs(int count) {
@@ -156,7 +156,7 @@ QString HostedStrip::keys() const {
     QStringList keys;
     const int count = strip().get(Id::TabCount).toInt32();
     for (int i = 1; i <= count; ++i)
-        keys << strip().get(Id::TabKey, {rt::Variant::i4(i)}).toText();
+        keys << strip().get(Id::TabKey, {hosting::Variant::i4(i)}).toText();
     return keys.join(QLatin1Char(' '));
 }
 
@@ -166,12 +166,12 @@ int HostedStrip::selected() const {
 
 void HostedStrip::applyStyle(bool multiLine, bool buttons, bool flatButtons, bool flatSeparators,
                              bool hotTrack, int align) {
-    strip().put(Id::MultiLine, rt::Variant::boolean(multiLine));
-    strip().put(Id::Buttons, rt::Variant::boolean(buttons));
-    strip().put(Id::FlatButtons, rt::Variant::boolean(flatButtons));
-    strip().put(Id::FlatSeparators, rt::Variant::boolean(flatSeparators));
-    strip().put(Id::HotTrack, rt::Variant::boolean(hotTrack));
-    strip().put(Id::Align, rt::Variant::i4(align));
+    strip().put(Id::MultiLine, hosting::Variant::boolean(multiLine));
+    strip().put(Id::Buttons, hosting::Variant::boolean(buttons));
+    strip().put(Id::FlatButtons, hosting::Variant::boolean(flatButtons));
+    strip().put(Id::FlatSeparators, hosting::Variant::boolean(flatSeparators));
+    strip().put(Id::HotTrack, hosting::Variant::boolean(hotTrack));
+    strip().put(Id::Align, hosting::Variant::i4(align));
     strip().call(Id::Rebuild);
 }
 

@@ -39,12 +39,12 @@ UnderTest& underTest();
 // widget. The container's Move is played by placing the component's widget.
 class HostedComponent {
 public:
-    HostedComponent(const QString& progId, const rt::StoredSettings& settings);
+    HostedComponent(const QString& progId, const hosting::StoredSettings& settings);
     ~HostedComponent();
     HostedComponent(const HostedComponent&) = delete;
     HostedComponent& operator=(const HostedComponent&) = delete;
 
-    rt::Component& object() const { return *component_; }
+    hosting::Component& object() const { return *component_; }
     // The component's widget as it first gave it. Throws when the component has deleted
     // it since, or now gives another: either would leave the suite holding a stale one.
     QWidget* widget() const;
@@ -57,7 +57,7 @@ public:
 private:
     void focusMoved(QWidget* now);
 
-    std::shared_ptr<rt::Component> component_;
+    std::shared_ptr<hosting::Component> component_;
     QMetaObject::Connection focusWatch_;
     bool hadFocus_ = false;
     QPointer<QWidget> widget_;
@@ -65,15 +65,15 @@ private:
 };
 
 // The tester's stored settings of the strip with one value put in another's place.
-rt::StoredSettings testerStripSettingsWith(const QString& key, const rt::Variant& value);
+hosting::StoredSettings testerStripSettingsWith(const QString& key, const hosting::Variant& value);
 
 // The tab strip under test with the tester's stored settings, placed at 8, 8.
 class HostedStrip : public HostedComponent {
 public:
-    explicit HostedStrip(const rt::StoredSettings& settings);
+    explicit HostedStrip(const hosting::StoredSettings& settings);
     HostedStrip();
 
-    rt::Component& strip() const { return object(); }
+    hosting::Component& strip() const { return object(); }
     // The start-up form: all five arguments by value, inserted after the last tab.
     void addTab(const QString& caption, int image, const QString& key, int itemData);
     // The first of the tester's six tabs, "Editor" to "Advanced".
@@ -116,7 +116,7 @@ public:
     bool activate();
 
 private:
-    std::shared_ptr<rt::Component> imageList_;
+    std::shared_ptr<hosting::Component> imageList_;
 };
 
 } // namespace conformance

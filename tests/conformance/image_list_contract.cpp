@@ -15,13 +15,13 @@ namespace conformance {
 
 namespace {
 
-constexpr rt::DispId ImageCount = components::ImageListId::ImageCount;
+constexpr hosting::DispId ImageCount = components::ImageListId::ImageCount;
 
 } // namespace
 
 void ImageListContract::imageCount() {
     HostedComponent list(underTest().progId, window::imageListStoredSettings());
-    const rt::Variant count = list.object().get(ImageCount);
+    const hosting::Variant count = list.object().get(ImageCount);
     // Taken as 16-bit: any type that converts to it serves.
     QCOMPARE(count.toInt16(), std::int16_t(6));
     QCOMPARE(list.object().get(ImageCount).toInt16(), std::int16_t(6));
@@ -32,9 +32,9 @@ void ImageListContract::imageCount() {
 // bottom first and the mask all show here.
 void ImageListContract::picturesMatchStoredRecord() {
     HostedComponent list(underTest().progId, window::imageListStoredSettings());
-    const auto* source = dynamic_cast<const rt::ImageSource*>(&list.object());
+    const auto* source = dynamic_cast<const hosting::ImageSource*>(&list.object());
     if (!source)
-        QSKIP("the image list offers no pictures (no rt::ImageSource)");
+        QSKIP("the image list offers no pictures (no hosting::ImageSource)");
     const QByteArray stored = pictures::storedImageBytes();
     QCOMPARE(source->pictureCount(), 6);
     for (int index = 0; index < 6; ++index) {
@@ -67,7 +67,7 @@ void ImageListContract::picturesMatchStoredRecord() {
 void ImageListContract::refusedCalls_data() {
     QTest::addColumn<int>("member");
     QTest::addColumn<int>("kind");
-    const int put = int(rt::InvokeKind::PropertyPut), call = int(rt::InvokeKind::Method);
+    const int put = int(hosting::InvokeKind::PropertyPut), call = int(hosting::InvokeKind::Method);
     QTest::newRow("ImageCount written") << int(ImageCount) << put;
     QTest::newRow("ImageCount called") << int(ImageCount) << call;
 }
@@ -78,10 +78,10 @@ void ImageListContract::refusedCalls() {
     QFETCH(int, member);
     QFETCH(int, kind);
     HostedComponent list(underTest().progId, window::imageListStoredSettings());
-    const std::vector<rt::Variant> args(kind == int(rt::InvokeKind::PropertyPut) ? 1 : 0,
-                                        rt::Variant::i2(3));
+    const std::vector<hosting::Variant> args(kind == int(hosting::InvokeKind::PropertyPut) ? 1 : 0,
+                                             hosting::Variant::i2(3));
     const QString message =
-        testing::errorOf([&] { list.object().invoke(member, rt::InvokeKind(kind), args); });
+        testing::errorOf([&] { list.object().invoke(member, hosting::InvokeKind(kind), args); });
     QVERIFY2(!message.isEmpty(), "the call was not refused");
     QCOMPARE(list.object().get(ImageCount).toInt16(), std::int16_t(6));
 }

@@ -12,45 +12,45 @@ namespace conformance {
 
 namespace {
 
-QString memberName(rt::DispId id, Members members) {
-    for (const rt::ContractMember& member : members)
+QString memberName(hosting::DispId id, Members members) {
+    for (const hosting::ContractMember& member : members)
         if (member.id == id)
             return QString::fromLatin1(member.name);
     return QStringLiteral("member 0x") + QString::number(quint32(id), 16);
 }
 
 // "TabText(VT_I4 3)": a call as the journal shows it.
-QString callText(const QString& object, Members members, rt::DispId id, rt::InvokeKind kind,
-                 std::span<const rt::Variant> args) {
+QString callText(const QString& object, Members members, hosting::DispId id,
+                 hosting::InvokeKind kind, std::span<const hosting::Variant> args) {
     QStringList shown;
-    for (const rt::Variant& arg : args)
+    for (const hosting::Variant& arg : args)
         shown << arg.debugText();
     const QString member = memberName(id, members);
     const QString prefix = object.isEmpty() ? QString() : object + QLatin1Char(' ');
     switch (kind) {
-    case rt::InvokeKind::PropertyPut:
+    case hosting::InvokeKind::PropertyPut:
         return prefix + member + QStringLiteral(" = ") + shown.join(QStringLiteral(", "));
-    case rt::InvokeKind::PropertyGet:
+    case hosting::InvokeKind::PropertyGet:
         if (args.empty())
             return prefix + member;
         break;
-    case rt::InvokeKind::Method:
+    case hosting::InvokeKind::Method:
         break;
     }
     return prefix + member + QLatin1Char('(') + shown.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-class JournaledComponent : public rt::Component {
+class JournaledComponent : public hosting::Component {
 public:
-    JournaledComponent(std::shared_ptr<rt::Component> inner, QString name, Members members)
+    JournaledComponent(std::shared_ptr<hosting::Component> inner, QString name, Members members)
         : inner_(std::move(inner)), name_(std::move(name)), members_(members) {}
 
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
-                       std::span<const rt::Variant> args) override {
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant> args) override {
         journal::Step step(callText(name_, members_, id, kind, args));
         try {
-            rt::Variant result = inner_->invoke(id, kind, args);
-            step.done(kind == rt::InvokeKind::PropertyGet
+            hosting::Variant result = inner_->invoke(id, kind, args);
+            step.done(kind == hosting::InvokeKind::PropertyGet
                           ? QStringLiteral("= ") + result.debugText()
                           : QString());
             return result;
@@ -62,16 +62,16 @@ public:
     QWidget* widget() const override { return inner_->widget(); }
 
 protected:
-    std::shared_ptr<rt::Component> inner_;
+    std::shared_ptr<hosting::Component> inner_;
     QString name_;
     Members members_;
 };
 
 // An image list's pictures stay reachable through the journal, as a strip finds them.
-class JournaledImageSource final : public JournaledComponent, public rt::ImageSource {
+class JournaledImageSource final : public JournaledComponent, public hosting::ImageSource {
 public:
-    JournaledImageSource(std::shared_ptr<rt::Component> inner, QString name, Members members,
-                         const rt::ImageSource& pictures)
+    JournaledImageSource(std::shared_ptr<hosting::Component> inner, QString name, Members members,
+                         const hosting::ImageSource& pictures)
         : JournaledComponent(std::move(inner), std::move(name), members), pictures_(pictures) {}
 
     int pictureCount() const override {
@@ -85,16 +85,16 @@ public:
     }
 
 private:
-    const rt::ImageSource& pictures_;
+    const hosting::ImageSource& pictures_;
 };
 
 } // namespace
 
-std::shared_ptr<rt::Component> journaled(std::shared_ptr<rt::Component> component,
-                                         const QString& name, Members members) {
+std::shared_ptr<hosting::Component> journaled(std::shared_ptr<hosting::Component> component,
+                                              const QString& name, Members members) {
     if (!component)
         return component;
-    if (const auto* pictures = dynamic_cast<const rt::ImageSource*>(component.get()))
+    if (const auto* pictures = dynamic_cast<const hosting::ImageSource*>(component.get()))
         return std::make_shared<JournaledImageSource>(component, name, members, *pictures);
     return std::make_shared<JournaledComponent>(std::move(component), name, members);
 }

@@ -12,8 +12,8 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(rt::Variant)
-Q_DECLARE_METATYPE(std::vector<rt::Variant>)
+Q_DECLARE_METATYPE(hosting::Variant)
+Q_DECLARE_METATYPE(std::vector<hosting::Variant>)
 
 namespace conformance {
 
@@ -29,7 +29,7 @@ void TabStripContract::createdFromStoredSettings_data() {
 void TabStripContract::createdFromStoredSettings() {
     QFETCH(bool, hotTrack);
     HostedStrip s(
-        testerStripSettingsWith(QStringLiteral("hottrack"), rt::Variant::boolean(hotTrack)));
+        testerStripSettingsWith(QStringLiteral("hottrack"), hosting::Variant::boolean(hotTrack)));
     QCOMPARE(s.strip().get(Id::HotTrack).toBool(), hotTrack);
     QCOMPARE(s.strip().get(Id::TabCount).toInt32(), 0);
     QCOMPARE(s.widget()->parentWidget(), &s.host);
@@ -41,13 +41,13 @@ void TabStripContract::createdFromStoredSettings() {
 // Tabs A B C, then AddTab in the form of the row; the keys after it and the new tab's
 // position.
 void TabStripContract::addTabForms_data() {
-    QTest::addColumn<rt::Variant>("before");
+    QTest::addColumn<hosting::Variant>("before");
     QTest::addColumn<bool>("byReference"); // caption and key by reference, four arguments
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("at");
     // clang-format off
-    QTest::newRow("-1 as VT_I2, five by value")   << rt::Variant::i2(-1) << false << "A B C N" << 4;
-    QTest::newRow("-1 as VT_I2, by reference")    << rt::Variant::i2(-1) << true  << "A B C N" << 4;
+    QTest::newRow("-1 as VT_I2, five by value")   << hosting::Variant::i2(-1) << false << "A B C N" << 4;
+    QTest::newRow("-1 as VT_I2, by reference")    << hosting::Variant::i2(-1) << true  << "A B C N" << 4;
     QTest::newRow("before a key")                 << text("B")           << true  << "A N B C" << 2;
     QTest::newRow("before the first by key")      << text("A")           << false << "N A B C" << 1;
     QTest::newRow("\"2\" names the second tab")   << text("2")           << true  << "A N B C" << 2;
@@ -57,17 +57,17 @@ void TabStripContract::addTabForms_data() {
 }
 
 void TabStripContract::addTabForms() {
-    QFETCH(rt::Variant, before);
+    QFETCH(hosting::Variant, before);
     QFETCH(bool, byReference);
     QFETCH(QString, keys);
     QFETCH(int, at);
     HostedStrip s;
     s.addLetterTabs();
-    rt::Variant caption = text("New & more");
-    rt::Variant key = text("N");
+    hosting::Variant caption = text("New & more");
+    hosting::Variant key = text("N");
     if (byReference)
-        s.strip().call(Id::AddTab,
-                       {rt::Variant::byRef(caption), i4(4), before, rt::Variant::byRef(key)});
+        s.strip().call(Id::AddTab, {hosting::Variant::byRef(caption), i4(4), before,
+                                    hosting::Variant::byRef(key)});
     else
         s.strip().call(Id::AddTab, {caption, i4(4), before, key, i4(77)});
     QCOMPARE(s.keys(), keys);
@@ -108,9 +108,10 @@ void TabStripContract::indexedReads() {
     s.addTesterTabs();
     QStringList read;
     for (int i = 1; i <= 6; ++i) {
-        rt::Variant index = i4(i);
-        const rt::Variant value = byReference ? s.strip().get(member, {rt::Variant::byRef(index)})
-                                              : s.strip().get(member, {index});
+        hosting::Variant index = i4(i);
+        const hosting::Variant value = byReference
+                                           ? s.strip().get(member, {hosting::Variant::byRef(index)})
+                                           : s.strip().get(member, {index});
         read << value.toText();
     }
     QCOMPARE(read, expected);
@@ -141,7 +142,7 @@ void TabStripContract::removeTab() {
     QCOMPARE(s.selected(), 3);
     if (answer == QLatin1String("*"))
         answer = s.strip().get(Id::TabKey, {s.strip().get(Id::SelectedTab)}).toText();
-    s.strip().call(Id::RemoveTab, {rt::Variant::text(answer)});
+    s.strip().call(Id::RemoveTab, {hosting::Variant::text(answer)});
     QCOMPARE(s.keys(), keys);
     const int selected = s.selected();
     QVERIFY2(selected >= 1 && selected <= 3, qPrintable(QString::number(selected)));
@@ -179,9 +180,9 @@ void TabStripContract::selectedTabKeyReadsUnchecked() {
     if (then == QLatin1String("clear"))
         s.strip().call(Id::ClearTabs);
     if (then == QLatin1String("remove selected"))
-        s.strip().call(Id::RemoveTab, {rt::Variant::text(QString::number(s.selected()))});
+        s.strip().call(Id::RemoveTab, {hosting::Variant::text(QString::number(s.selected()))});
     const int count = s.strip().get(Id::TabCount).toInt32();
-    const rt::Variant selected = s.strip().get(Id::SelectedTab);
+    const hosting::Variant selected = s.strip().get(Id::SelectedTab);
     const QString error = errorOf([&] { s.strip().get(Id::TabKey, {selected}); });
     QVERIFY2(error.isEmpty(), qPrintable(error));
     if (count > 0)
@@ -194,52 +195,52 @@ void TabStripContract::selectedTabKeyReadsUnchecked() {
 void TabStripContract::refusedCalls_data() {
     QTest::addColumn<int>("member");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<std::vector<rt::Variant>>("arguments");
+    QTest::addColumn<std::vector<hosting::Variant>>("arguments");
     QTest::addColumn<QString>("named"); // the member the message names
-    const int get = int(rt::InvokeKind::PropertyGet), put = int(rt::InvokeKind::PropertyPut),
-              call = int(rt::InvokeKind::Method);
+    const int get = int(hosting::InvokeKind::PropertyGet),
+              put = int(hosting::InvokeKind::PropertyPut), call = int(hosting::InvokeKind::Method);
     const auto add = [](const char* before) {
-        return std::vector<rt::Variant>{text("n"), i4(0), text(before), text("N")};
+        return std::vector<hosting::Variant>{text("n"), i4(0), text(before), text("N")};
     };
     // clang-format off
     QTest::newRow("insert before an unknown key") << int(Id::AddTab) << call << add("Z") << "AddTab";
     QTest::newRow("insert before \"4\" of 3")     << int(Id::AddTab) << call << add("4") << "AddTab";
     QTest::newRow("insert before \"0\"")          << int(Id::AddTab) << call << add("0") << "AddTab";
     QTest::newRow("AddTab with three arguments")  << int(Id::AddTab) << call
-        << std::vector<rt::Variant>{text("n"), i4(0), rt::Variant::i2(-1)} << "AddTab";
+        << std::vector<hosting::Variant>{text("n"), i4(0), hosting::Variant::i2(-1)} << "AddTab";
     QTest::newRow("remove an unknown key")        << int(Id::RemoveTab) << call
-        << std::vector<rt::Variant>{text("Z")} << "RemoveTab";
+        << std::vector<hosting::Variant>{text("Z")} << "RemoveTab";
     QTest::newRow("remove \"4\" of 3")            << int(Id::RemoveTab) << call
-        << std::vector<rt::Variant>{text("4")} << "RemoveTab";
+        << std::vector<hosting::Variant>{text("4")} << "RemoveTab";
     QTest::newRow("remove the empty answer")      << int(Id::RemoveTab) << call
-        << std::vector<rt::Variant>{text("")} << "RemoveTab";
+        << std::vector<hosting::Variant>{text("")} << "RemoveTab";
     QTest::newRow("TabText of tab 0")             << int(Id::TabText) << get
-        << std::vector<rt::Variant>{i4(0)} << "TabText";
+        << std::vector<hosting::Variant>{i4(0)} << "TabText";
     QTest::newRow("TabKey of tab 4 of 3")         << int(Id::TabKey) << get
-        << std::vector<rt::Variant>{i4(4)} << "TabKey";
+        << std::vector<hosting::Variant>{i4(4)} << "TabKey";
     QTest::newRow("TabIcon of tab -1")            << int(Id::TabIcon) << get
-        << std::vector<rt::Variant>{i4(-1)} << "TabIcon";
+        << std::vector<hosting::Variant>{i4(-1)} << "TabIcon";
     QTest::newRow("TabItemData of tab \"x\"")     << int(Id::TabItemData) << get
-        << std::vector<rt::Variant>{text("x")} << "TabItemData";
+        << std::vector<hosting::Variant>{text("x")} << "TabItemData";
     QTest::newRow("Align 4")                      << int(Id::Align) << put
-        << std::vector<rt::Variant>{i4(4)} << "Align";
+        << std::vector<hosting::Variant>{i4(4)} << "Align";
     QTest::newRow("Align -1")                     << int(Id::Align) << put
-        << std::vector<rt::Variant>{i4(-1)} << "Align";
+        << std::vector<hosting::Variant>{i4(-1)} << "Align";
     QTest::newRow("TabCount written")             << int(Id::TabCount) << put
-        << std::vector<rt::Variant>{i4(9)} << "TabCount";
+        << std::vector<hosting::Variant>{i4(9)} << "TabCount";
     // clang-format on
 }
 
 void TabStripContract::refusedCalls() {
     QFETCH(int, member);
     QFETCH(int, kind);
-    QFETCH(std::vector<rt::Variant>, arguments);
+    QFETCH(std::vector<hosting::Variant>, arguments);
     QFETCH(QString, named);
     HostedStrip s;
     s.addLetterTabs();
     const int selected = s.selected();
     const QString message =
-        errorOf([&] { s.strip().invoke(member, rt::InvokeKind(kind), arguments); });
+        errorOf([&] { s.strip().invoke(member, hosting::InvokeKind(kind), arguments); });
     QVERIFY2(!message.isEmpty(), "the call was not refused");
     QVERIFY2(message.contains(named), qPrintable(message));
     QCOMPARE(s.keys(), QStringLiteral("A B C"));
@@ -273,16 +274,16 @@ void TabStripContract::keysRefusedWhenInUse() {
     HostedStrip s;
     s.addLetterTabs();
     if (!removedFirst.isEmpty())
-        s.strip().call(Id::RemoveTab, {rt::Variant::text(removedFirst)});
+        s.strip().call(Id::RemoveTab, {hosting::Variant::text(removedFirst)});
     const QString before = s.keys();
-    rt::Variant caption = text("again");
-    rt::Variant newKey = rt::Variant::text(key);
+    hosting::Variant caption = text("again");
+    hosting::Variant newKey = hosting::Variant::text(key);
     const QString error = errorOf([&] {
         if (byReference)
-            s.strip().call(Id::AddTab, {rt::Variant::byRef(caption), i4(0), rt::Variant::i2(-1),
-                                        rt::Variant::byRef(newKey)});
+            s.strip().call(Id::AddTab, {hosting::Variant::byRef(caption), i4(0),
+                                        hosting::Variant::i2(-1), hosting::Variant::byRef(newKey)});
         else
-            s.strip().call(Id::AddTab, {caption, i4(0), rt::Variant::i2(-1), newKey, i4(1)});
+            s.strip().call(Id::AddTab, {caption, i4(0), hosting::Variant::i2(-1), newKey, i4(1)});
     });
     if (refused) {
         QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("AddTab took the key \"") + key +
@@ -322,9 +323,9 @@ void TabStripContract::keysComparedExactly() {
     const int added = s.strip().get(Id::TabCount).toInt32();
     QCOMPARE(s.strip().get(Id::TabKey, {i4(added)}).toText(), key);
     // Named by its key, it is the new tab that goes before, and that goes.
-    s.strip().call(Id::AddTab, {text("x"), i4(0), rt::Variant::text(key), text("X")});
+    s.strip().call(Id::AddTab, {text("x"), i4(0), hosting::Variant::text(key), text("X")});
     QCOMPARE(s.strip().get(Id::TabKey, {i4(added)}).toText(), QStringLiteral("X"));
-    s.strip().call(Id::RemoveTab, {rt::Variant::text(key)});
+    s.strip().call(Id::RemoveTab, {hosting::Variant::text(key)});
     s.strip().call(Id::RemoveTab, {text("X")});
     QCOMPARE(s.keys(), before);
 }
@@ -357,9 +358,9 @@ void TabStripContract::digitsNamePositions() {
     if (!refused.isEmpty())
         QSKIP(qPrintable(QStringLiteral("the strip takes no key of digits: ") + refused));
     if (call == QLatin1String("AddTab"))
-        s.strip().call(Id::AddTab, {text("new"), i4(0), rt::Variant::text(name), text("N")});
+        s.strip().call(Id::AddTab, {text("new"), i4(0), hosting::Variant::text(name), text("N")});
     else
-        s.strip().call(Id::RemoveTab, {rt::Variant::text(name)});
+        s.strip().call(Id::RemoveTab, {hosting::Variant::text(name)});
     QCOMPARE(s.keys(), keys);
 }
 
@@ -421,9 +422,10 @@ void TabStripContract::selectionFollowsItsTab() {
     if (call == QLatin1String("AddTab"))
         s.strip().call(Id::AddTab,
                        {text("new"), i4(0),
-                        name.isEmpty() ? rt::Variant::i2(-1) : rt::Variant::text(name), text("N")});
+                        name.isEmpty() ? hosting::Variant::i2(-1) : hosting::Variant::text(name),
+                        text("N")});
     else
-        s.strip().call(Id::RemoveTab, {rt::Variant::text(name)});
+        s.strip().call(Id::RemoveTab, {hosting::Variant::text(name)});
     const int now = s.selected();
     QVERIFY2(
         now == selected && s.strip().get(Id::TabKey, {i4(now)}).toText() == QLatin1String("C"),

@@ -259,7 +259,7 @@ void TabStripContract::handlersCallBack() {
         if (what == QLatin1String("add first"))
             s.strip().call(Id::AddTab, {text("New"), i4(0), text("1"), text("NEW")});
         else if (what == QLatin1String("remove lTab"))
-            s.strip().call(Id::RemoveTab, {rt::Variant::text(QString::number(event.lTab))});
+            s.strip().call(Id::RemoveTab, {hosting::Variant::text(QString::number(event.lTab))});
         else
             s.strip().call(Id::ClearTabs);
     };

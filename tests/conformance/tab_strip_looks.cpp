@@ -292,7 +292,7 @@ void TabStripContract::clientRect() {
     }
     mismatch = clientMismatch(s, QStringLiteral("after Move"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    const rt::Variant first = tabs > 0 ? text("1") : rt::Variant::i2(-1);
+    const hosting::Variant first = tabs > 0 ? text("1") : hosting::Variant::i2(-1);
     s.strip().call(Id::AddTab, {text("A longer caption"), i4(2), first, text("LONG")});
     mismatch = clientMismatch(s, QStringLiteral("after AddTab"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -337,7 +337,7 @@ void TabStripContract::styleReadBack() {
     s.addTabs(30);
     const QString keys = s.keys();
     const struct {
-        rt::DispId id;
+        hosting::DispId id;
         bool written;
         const char* name;
     } flags[] = {{Id::MultiLine, multiLine, "MultiLine"},
@@ -346,7 +346,7 @@ void TabStripContract::styleReadBack() {
                  {Id::FlatSeparators, flatSeparators, "FlatSeparators"},
                  {Id::HotTrack, hotTrack, "HotTrack"}};
     for (const auto& flag : flags)
-        s.strip().put(flag.id, rt::Variant::boolean(flag.written));
+        s.strip().put(flag.id, hosting::Variant::boolean(flag.written));
     s.strip().put(Id::Align, i4(align));
     for (const auto& flag : flags)
         QVERIFY2(s.strip().get(flag.id).toBool() == flag.written,
@@ -423,11 +423,11 @@ void TabStripContract::imageIndexEdges() {
     HostedStrip s;
     s.attachImageList();
     s.addTesterTabs();
-    rt::Variant caption = text("Edge");
-    rt::Variant key = text("EDGE");
+    hosting::Variant caption = text("Edge");
+    hosting::Variant key = text("EDGE");
     const QString error = errorOf([&] {
-        s.strip().call(Id::AddTab, {rt::Variant::byRef(caption), i4(image), rt::Variant::i2(-1),
-                                    rt::Variant::byRef(key)});
+        s.strip().call(Id::AddTab, {hosting::Variant::byRef(caption), i4(image),
+                                    hosting::Variant::i2(-1), hosting::Variant::byRef(key)});
     });
     const QString keys = s.keys();
     QVERIFY2(error.isEmpty() ? keys.endsWith(QLatin1String(" EDGE"))
@@ -448,7 +448,7 @@ void TabStripContract::hotTrackAppliedAtCreation_data() {
 void TabStripContract::hotTrackAppliedAtCreation() {
     QFETCH(bool, hotTrack);
     HostedStrip s(
-        testerStripSettingsWith(QStringLiteral("hottrack"), rt::Variant::boolean(hotTrack)));
+        testerStripSettingsWith(QStringLiteral("hottrack"), hosting::Variant::boolean(hotTrack)));
     s.addTesterTabs(3);
     const TabMap map = s.scan();
     const auto second = map.pointOf(2);
@@ -486,9 +486,9 @@ void TabStripContract::styleLooksApplied() {
         s->addTabs(tabs);
         s->applyStyle(false, buttons, flatButtons, false, false, 0);
     }
-    on.strip().put(style, rt::Variant::boolean(true));
+    on.strip().put(style, hosting::Variant::boolean(true));
     on.strip().call(Id::Rebuild);
-    off.strip().put(style, rt::Variant::boolean(false));
+    off.strip().put(style, hosting::Variant::boolean(false));
     off.strip().call(Id::Rebuild);
     if (!on.strip().get(style).toBool())
         QSKIP("the strip declines the style: it reads back off");
@@ -506,18 +506,19 @@ void TabStripContract::styleLooksApplied() {
 // in length by what nine Ms measure in that font, however large, whatever font the
 // strip's container has.
 void TabStripContract::storedFontApplied() {
-    rt::FontDescription large = window::frmTabTestDescription().font;
+    hosting::FontDescription large = window::frmTabTestDescription().font;
     large.pointSize = 16.5;
     large.weight = 700;
     HostedStrip s(testerStripSettingsWith(
-        QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(large))));
+        QStringLiteral("font"),
+        hosting::Variant::object(std::make_shared<hosting::FontObject>(large))));
     const QString longer(10, QLatin1Char('M'));
     s.addTab(longer, -1, QStringLiteral("LONG"), 0);
     s.addTab(QStringLiteral("M"), -1, QStringLiteral("SHORT"), 0);
     const TabMap map = s.scan();
     QVERIFY2(map.pointOf(1) && map.pointOf(2),
              qPrintable(map.missingTabReason(map.pointOf(1) ? 2 : 1)));
-    const QFontMetrics metrics(rt::toQFont(large));
+    const QFontMetrics metrics(hosting::toQFont(large));
     const int expected =
         metrics.horizontalAdvance(longer) - metrics.horizontalAdvance(QStringLiteral("M"));
     const int measured = map.lengthAlong(1, false) - map.lengthAlong(2, false);

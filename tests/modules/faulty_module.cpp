@@ -10,10 +10,11 @@ int missingDependencyAnswer();
 
 namespace testing {
 
-std::shared_ptr<rt::Component> FaultyModule::create(const QString&, const rt::StoredSettings&,
-                                                    const rt::ComponentSite&) {
+std::shared_ptr<hosting::Component> FaultyModule::create(const QString&,
+                                                         const hosting::StoredSettings&,
+                                                         const hosting::ComponentSite&) {
 #if defined(FAULT_THROWS_RUNTIME_ERROR)
-    throw rt::RuntimeError(QStringLiteral("the licence of this strip has run out"));
+    throw hosting::RuntimeError(QStringLiteral("the licence of this strip has run out"));
 #elif defined(FAULT_THROWS_STD_EXCEPTION)
     throw std::length_error("vector::reserve");
 #elif defined(FAULT_THROWS_INT)

@@ -31,20 +31,20 @@ bool asked(const char* name) {
 struct ThrowsWhenLoaded {
     ThrowsWhenLoaded() {
         if (asked("static-throws"))
-            throw rt::RuntimeError(QStringLiteral("the static constructor failed"));
+            throw hosting::RuntimeError(QStringLiteral("the static constructor failed"));
     }
 } throwsWhenLoaded;
 
 // Our own module for the ProgID, whose component the hostile one wraps.
-rt::ComponentModule& realModule(const QString& progId) {
+hosting::ComponentModule& realModule(const QString& progId) {
     const QString file = progId == QLatin1String("zphIml.zphImageList")
                              ? QStringLiteral(REAL_MODULE_DIR "/zphIml.so")
                              : QStringLiteral(REAL_MODULE_DIR "/zphTab.so");
     QPluginLoader loader(file);
-    auto* module = qobject_cast<rt::ComponentModule*>(loader.instance());
+    auto* module = qobject_cast<hosting::ComponentModule*>(loader.instance());
     if (!module)
-        throw rt::RuntimeError(QStringLiteral("the real module is missing: ") +
-                               loader.errorString());
+        throw hosting::RuntimeError(QStringLiteral("the real module is missing: ") +
+                                    loader.errorString());
     return *module;
 }
 
@@ -55,7 +55,7 @@ public:
     ThrowingFilter(QEvent::Type type, QObject* parent) : QObject(parent), type_(type) {}
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == type_)
-            throw rt::RuntimeError(QStringLiteral("the widget's handler failed"));
+            throw hosting::RuntimeError(QStringLiteral("the widget's handler failed"));
         return false;
     }
 
@@ -78,9 +78,9 @@ QEvent::Type throwingEvent() {
     return QEvent::None;
 }
 
-class HostileStrip final : public rt::Component {
+class HostileStrip final : public hosting::Component {
 public:
-    HostileStrip(std::shared_ptr<rt::Component> inner, const rt::ComponentSite& site)
+    HostileStrip(std::shared_ptr<hosting::Component> inner, const hosting::ComponentSite& site)
         : inner_(std::move(inner)), site_(site) {
         if (asked("fesetround"))
             std::fesetround(FE_UPWARD);
@@ -92,7 +92,7 @@ public:
 
     QWidget* widget() const override {
         if (asked("widget-throws"))
-            throw rt::RuntimeError(QStringLiteral("no widget today"));
+            throw hosting::RuntimeError(QStringLiteral("no widget today"));
         if (asked("widget-is-parent"))
             return site_.parent;
         if (asked("widget-is-window"))
@@ -102,49 +102,51 @@ public:
         return inner_->widget();
     }
 
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
-                       std::span<const rt::Variant> args) override {
-        using namespace rt::TabStripMember;
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant> args) override {
+        using namespace hosting::TabStripMember;
         if (id == TabText && asked("read-reenters") && site_.events)
-            site_.events->raiseEvent(rt::TabStripEvent::TabClick, std::vector{rt::Variant::i4(1)});
+            site_.events->raiseEvent(hosting::TabStripEvent::TabClick,
+                                     std::vector{hosting::Variant::i4(1)});
         if (id == Rebuild && asked("rebuild-throws-42"))
             throw 42;
         if (id == Rebuild && asked("rebuild-throws-empty"))
-            throw rt::RuntimeError(QString());
+            throw hosting::RuntimeError(QString());
         if (id == Rebuild && asked("event-off-thread") && site_.events) {
-            rt::EventSink* events = site_.events;
+            hosting::EventSink* events = site_.events;
             std::thread([events] {
-                events->raiseEvent(rt::TabStripEvent::TabRightClick, {});
+                events->raiseEvent(hosting::TabStripEvent::TabRightClick, {});
             }).join();
         }
         if (id == Rebuild && asked("deletes-widget"))
             delete inner_->widget();
         if (id == TabCount && asked("by-reference-result")) {
             // A reference to a value that is gone when the host reads it.
-            auto gone = std::make_unique<rt::Variant>(rt::Variant::i4(6));
-            const rt::Variant result = rt::Variant::byRef(*gone);
+            auto gone = std::make_unique<hosting::Variant>(hosting::Variant::i4(6));
+            const hosting::Variant result = hosting::Variant::byRef(*gone);
             return result;
         }
         return inner_->invoke(id, kind, args);
     }
 
 private:
-    std::shared_ptr<rt::Component> inner_;
-    rt::ComponentSite site_;
+    std::shared_ptr<hosting::Component> inner_;
+    hosting::ComponentSite site_;
     mutable int widgetCalls_ = 0;
     mutable QPointer<QWidget> other_;
 };
 
-class HostileImageList final : public rt::Component, public rt::ImageSource {
+class HostileImageList final : public hosting::Component, public hosting::ImageSource {
 public:
-    explicit HostileImageList(std::shared_ptr<rt::Component> inner) : inner_(std::move(inner)) {}
+    explicit HostileImageList(std::shared_ptr<hosting::Component> inner)
+        : inner_(std::move(inner)) {}
 
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
-                       std::span<const rt::Variant> args) override {
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant> args) override {
         return inner_->invoke(id, kind, args);
     }
     int pictureCount() const override {
-        const auto* real = dynamic_cast<const rt::ImageSource*>(inner_.get());
+        const auto* real = dynamic_cast<const hosting::ImageSource*>(inner_.get());
         return real ? real->pictureCount() : 0;
     }
     QImage picture(int index) const override {
@@ -161,20 +163,20 @@ public:
             mono.fill(1);
             return mono;
         }
-        const auto* real = dynamic_cast<const rt::ImageSource*>(inner_.get());
+        const auto* real = dynamic_cast<const hosting::ImageSource*>(inner_.get());
         return real ? real->picture(index) : QImage();
     }
 
 private:
-    std::shared_ptr<rt::Component> inner_;
+    std::shared_ptr<hosting::Component> inner_;
 };
 
 } // namespace
 
-std::shared_ptr<rt::Component> HostileModule::create(const QString& progId,
-                                                     const rt::StoredSettings& settings,
-                                                     const rt::ComponentSite& site) {
-    std::shared_ptr<rt::Component> inner = realModule(progId).create(progId, settings, site);
+std::shared_ptr<hosting::Component> HostileModule::create(const QString& progId,
+                                                          const hosting::StoredSettings& settings,
+                                                          const hosting::ComponentSite& site) {
+    std::shared_ptr<hosting::Component> inner = realModule(progId).create(progId, settings, site);
     if (progId == QLatin1String("zphIml.zphImageList"))
         return std::make_shared<HostileImageList>(std::move(inner));
     return std::make_shared<HostileStrip>(std::move(inner), site);

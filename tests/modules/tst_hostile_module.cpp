@@ -92,7 +92,7 @@ void tst_HostileModule::start(const QByteArray& fault) {
     try {
         window_ = frmTabTest::create(rt::ComponentRegistry::platform(), std::move(scripted));
         window_->show();
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         startFault_ = error.description();
         window_.reset();
         return;
@@ -245,10 +245,10 @@ void tst_HostileModule::roundingModeOfAModule() {
     start("fesetround");
     QVERIFY2(window_, qPrintable(startFault_));
     QCOMPARE(std::fegetround(), FE_UPWARD);
-    QCOMPARE(rt::toWholeInt32(2.5), 2);
-    QCOMPARE(rt::toWholeInt32(3.5), 4);
-    QCOMPARE(rt::toWholeInt32(-2.5), -2);
-    QCOMPARE(rt::toWholeInt16(0.5000000000000001), std::int16_t(1));
+    QCOMPARE(hosting::toWholeInt32(2.5), 2);
+    QCOMPARE(hosting::toWholeInt32(3.5), 4);
+    QCOMPARE(hosting::toWholeInt32(-2.5), -2);
+    QCOMPARE(hosting::toWholeInt16(0.5000000000000001), std::int16_t(1));
 }
 
 void tst_HostileModule::conformanceSuite_data() {
@@ -258,7 +258,7 @@ void tst_HostileModule::conformanceSuite_data() {
     QTest::addColumn<QString>("said");     // in what the run prints
     // clang-format off
     QTest::newRow("a member throws 42")      << QByteArray("rebuild-throws-42")    << "styleReadBack"    << false << "an exception left the case: an int, 42, raised by strip Rebuild()";
-    QTest::newRow("an empty error")          << QByteArray("rebuild-throws-empty") << "styleReadBack"    << false << "rt::RuntimeError with an empty description, raised by strip Rebuild()";
+    QTest::newRow("an empty error")          << QByteArray("rebuild-throws-empty") << "styleReadBack"    << false << "hosting::RuntimeError with an empty description, raised by strip Rebuild()";
     QTest::newRow("widget() changes")        << QByteArray("widget-changes")       << "mouseClickEvents" << false << "the component's widget() gave another widget than at its creation";
     QTest::newRow("a huge minimum size")     << QByteArray("huge-minimum")         << "mouseClickEvents" << false << "Totals:";
     QTest::newRow("paintEvent throws")       << QByteArray("paint-throws")         << "mouseClickEvents" << true  << "An error escaped the Paint event of \"tabStrip\": the widget's handler failed";

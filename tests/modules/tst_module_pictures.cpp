@@ -1,5 +1,5 @@
 // The strip from its module draws the pictures of whatever image list it is handed,
-// through rt::ImageSource, and none, without failing, for one that offers no pictures.
+// through hosting::ImageSource, and none, without failing, for one that offers no pictures.
 #include "components/image_list.h"
 #include "components/tab_strip.h"
 #include "hosting/image_source.h"
@@ -17,16 +17,17 @@ using namespace components;
 
 // An image list of this test's own: the contract's ImageCount, and optionally
 // pictures, solid squares the strip cannot have made up.
-class OwnImageList : public rt::Component {
+class OwnImageList : public hosting::Component {
 public:
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind, std::span<const rt::Variant>) override {
-        if (id != ImageListId::ImageCount || kind != rt::InvokeKind::PropertyGet)
-            rt::throwUnknownMember(QStringLiteral("Own image list"), id, kind);
-        return rt::Variant::i2(6);
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant>) override {
+        if (id != ImageListId::ImageCount || kind != hosting::InvokeKind::PropertyGet)
+            hosting::throwUnknownMember(QStringLiteral("Own image list"), id, kind);
+        return hosting::Variant::i2(6);
     }
 };
 
-class OwnPictures final : public OwnImageList, public rt::ImageSource {
+class OwnPictures final : public OwnImageList, public hosting::ImageSource {
 public:
     int pictureCount() const override { return 6; }
     QImage picture(int index) const override {
@@ -77,7 +78,7 @@ QImage tst_ModulePictures::grabStrip(Attached attached, std::vector<QImage>* pic
     window.resize(420, 240);
     const auto strip = registry.create(QString::fromLatin1(TabStripProgId),
                                        window::tabStripStoredSettings(), {&window, nullptr});
-    std::shared_ptr<rt::Dispatch> list;
+    std::shared_ptr<hosting::Dispatch> list;
     switch (attached) {
     case Attached::OurModule:
         list = registry.create(QString::fromLatin1(ImageListProgId),
@@ -93,16 +94,16 @@ QImage tst_ModulePictures::grabStrip(Attached attached, std::vector<QImage>* pic
         break;
     }
     if (list) {
-        strip->put(TabStripId::ImageList, rt::Variant::object(list));
-        if (const auto* source = dynamic_cast<const rt::ImageSource*>(list.get()))
+        strip->put(TabStripId::ImageList, hosting::Variant::object(list));
+        if (const auto* source = dynamic_cast<const hosting::ImageSource*>(list.get()))
             for (int i = 0; i < source->pictureCount(); ++i)
                 pictures->push_back(source->picture(i));
     }
     for (int i = 0; i < 3; ++i)
         strip->call(TabStripId::AddTab,
-                    {rt::Variant::text("Tab" + QString::number(i)), rt::Variant::i4(i),
-                     rt::Variant::i2(-1), rt::Variant::text("K" + QString::number(i)),
-                     rt::Variant::i4(0)});
+                    {hosting::Variant::text("Tab" + QString::number(i)), hosting::Variant::i4(i),
+                     hosting::Variant::i2(-1), hosting::Variant::text("K" + QString::number(i)),
+                     hosting::Variant::i4(0)});
     strip->widget()->setGeometry(8, 8, 400, 220);
     window.show();
     return strip->widget()->grab().toImage();

@@ -85,7 +85,7 @@ void tst_Pictures::storedImagesReadBackAsDrawn() {
     QFETCH(int, index);
     const QByteArray bytes = pictures::storedImageBytes();
     QCOMPARE(bytes.size(), 5640);
-    const std::vector<QImage> decoded = rt::StoredImages::decode(bytes);
+    const std::vector<QImage> decoded = hosting::StoredImages::decode(bytes);
     QCOMPARE(decoded.size(), 6u);
     const CharacterArt art = pictures::imageListArt()[static_cast<std::size_t>(index)];
     const QString difference = differenceFromArt(decoded[static_cast<std::size_t>(index)], art);
@@ -93,17 +93,17 @@ void tst_Pictures::storedImagesReadBackAsDrawn() {
 }
 
 void tst_Pictures::imageListRestoresFromTheVariant() {
-    const rt::Variant images = pictures::storedImagesVariant();
+    const hosting::Variant images = pictures::storedImagesVariant();
     QCOMPARE(images.typeName(), QStringLiteral("VT_BSTR"));
-    const rt::StoredSettings settings{
-        {QStringLiteral("_extentx"), rt::Variant::i4(953)},
-        {QStringLiteral("_extenty"), rt::Variant::i4(953)},
-        {QStringLiteral("colourdepth"), rt::Variant::i4(24)},
-        {QStringLiteral("size"), rt::Variant::i4(5640)},
+    const hosting::StoredSettings settings{
+        {QStringLiteral("_extentx"), hosting::Variant::i4(953)},
+        {QStringLiteral("_extenty"), hosting::Variant::i4(953)},
+        {QStringLiteral("colourdepth"), hosting::Variant::i4(24)},
+        {QStringLiteral("size"), hosting::Variant::i4(5640)},
         {QStringLiteral("images"), images},
     };
     const auto list = std::dynamic_pointer_cast<controls::ImageListComponent>(
-        controls::ImageListComponent::create(settings, rt::ComponentSite{}));
+        controls::ImageListComponent::create(settings, hosting::ComponentSite{}));
     QVERIFY(list);
     QCOMPARE(list->imageCount(), 6);
     for (int i = 0; i < 6; ++i) {
@@ -164,7 +164,7 @@ void tst_Pictures::encoderRefusesOtherSizes() {
 void tst_Pictures::writesContactSheet() {
     constexpr int Scale = 8;
     constexpr int Gap = 8;
-    const std::vector<QImage> images = rt::StoredImages::decode(pictures::storedImageBytes());
+    const std::vector<QImage> images = hosting::StoredImages::decode(pictures::storedImageBytes());
     const QIcon icon = pictures::testerIcon();
     QImage sheet(6 * (16 * Scale + Gap) + Gap, 16 * Scale + 32 * Scale + 3 * Gap,
                  QImage::Format_ARGB32_Premultiplied);

@@ -7,13 +7,13 @@ namespace reliability {
 
 // Sits between the strip and its host: writes every event into the journal, then
 // passes it on unchanged.
-class JournalSink final : public rt::EventSink {
+class JournalSink final : public hosting::EventSink {
 public:
-    JournalSink(rt::EventSink* host, Journal& journal) : host_(host), journal_(journal) {}
-    void raiseEvent(rt::DispId event, std::span<const rt::Variant> args) override;
+    JournalSink(hosting::EventSink* host, Journal& journal) : host_(host), journal_(journal) {}
+    void raiseEvent(hosting::DispId event, std::span<const hosting::Variant> args) override;
 
 private:
-    rt::EventSink* host_;
+    hosting::EventSink* host_;
     Journal& journal_;
 };
 

@@ -173,13 +173,14 @@ MonkeySession::MonkeySession(MonkeyOptions options) : options_(options) {
     // The registered modules, the strip's events written to the journal on their way.
     registry_ = rt::ComponentRegistry::platform();
     const rt::ComponentRegistry modules = registry_;
-    registry_.registerClass(
-        QString::fromLatin1(components::TabStripProgId),
-        [this, modules](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
-            sink_ = std::make_unique<JournalSink>(site.events, journal_);
-            return modules.create(QString::fromLatin1(components::TabStripProgId), settings,
-                                  {site.parent, sink_.get()});
-        });
+    registry_.registerClass(QString::fromLatin1(components::TabStripProgId),
+                            [this, modules](const hosting::StoredSettings& settings,
+                                            const hosting::ComponentSite& site) {
+                                sink_ = std::make_unique<JournalSink>(site.events, journal_);
+                                return modules.create(
+                                    QString::fromLatin1(components::TabStripProgId), settings,
+                                    {site.parent, sink_.get()});
+                            });
     auto dialogs = std::make_unique<MonkeyDialogs>(
         journal_, options.realBoxes
                       ? std::make_unique<rt::QtDialogs>(
@@ -224,7 +225,7 @@ QWidget* MonkeySession::stripWidget() const {
     return window_->form().control(QStringLiteral("tabTest")).widget();
 }
 
-std::shared_ptr<rt::Dispatch> MonkeySession::stripObject() const {
+std::shared_ptr<hosting::Dispatch> MonkeySession::stripObject() const {
     return window_->form().control<rt::HostedComponent>(QStringLiteral("tabTest")).object();
 }
 
@@ -318,19 +319,19 @@ std::optional<MonkeyFailure> MonkeySession::checkStartUp() {
         return failed.failure;
     }
     // Growth: many tabs by dispatch, and a long log, before the first step.
-    rt::Dispatch& strip = *stripObject();
+    hosting::Dispatch& strip = *stripObject();
     try {
         for (int i = 0; i < options_.extraTabs; ++i) {
             const QString number = QString::number(i + 1);
             const MirrorTab tab{QStringLiteral("Many ") + number, i % 7 - 1,
                                 QStringLiteral("MANY") + number, i};
             strip.call(components::TabStripId::AddTab,
-                       {rt::Variant::text(tab.caption), rt::Variant::i4(tab.image),
-                        rt::Variant::i2(-1), rt::Variant::text(tab.key),
-                        rt::Variant::i4(tab.itemData)});
+                       {hosting::Variant::text(tab.caption), hosting::Variant::i4(tab.image),
+                        hosting::Variant::i2(-1), hosting::Variant::text(tab.key),
+                        hosting::Variant::i4(tab.itemData)});
             mirror_.insert(tab, std::nullopt);
         }
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         return MonkeyFailure{QStringLiteral("many tabs"), error.description()};
     }
     auto& list = window_->form().control<rt::ListBox>(QStringLiteral("lstInfo"));
@@ -644,12 +645,13 @@ void MonkeySession::hoverTab(const MonkeyAction& action) {
 void MonkeySession::addTabByDispatch(const MonkeyAction& action) {
     const QString& caption = hostileTabTexts()[std::size_t(action.a)];
     const QString& key = hostileTabTexts()[std::size_t(action.b)];
-    rt::Dispatch& strip = *stripObject();
+    hosting::Dispatch& strip = *stripObject();
     try {
         strip.call(components::TabStripId::AddTab,
-                   {rt::Variant::text(caption), rt::Variant::i4(action.a % 8 - 1),
-                    rt::Variant::i2(-1), rt::Variant::text(key), rt::Variant::i4(action.b)});
-    } catch (const rt::RuntimeError& error) {
+                   {hosting::Variant::text(caption), hosting::Variant::i4(action.a % 8 - 1),
+                    hosting::Variant::i2(-1), hosting::Variant::text(key),
+                    hosting::Variant::i4(action.b)});
+    } catch (const hosting::RuntimeError& error) {
         dispatchError_ = error.description();
     }
 }
@@ -983,7 +985,7 @@ void MonkeySession::checkRebuild(const Style& written) {
     Style reported;
     try {
         reported = reportedStyle();
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         fail(QStringLiteral("strip answers"), error.description());
     }
     // What the strip reports is what was written, or a style it cannot do, turned off.
@@ -1143,7 +1145,7 @@ void MonkeySession::checkStrip() {
         if (reportedStyle() != style_)
             fail(QStringLiteral("styles"),
                  QStringLiteral("the strip's styles differ from those it reported at Rebuild"));
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         fail(QStringLiteral("strip answers"), error.description());
     }
     const std::size_t pageTabCount = pageTabs().size();

@@ -110,7 +110,7 @@ private:
     void checkHover(std::optional<int> under);
     Style reportedStyle() const;
     QWidget* stripWidget() const;
-    std::shared_ptr<rt::Dispatch> stripObject() const;
+    std::shared_ptr<hosting::Dispatch> stripObject() const;
     QAccessibleInterface* tabList() const;
     std::vector<QAccessibleInterface*> pageTabs() const;
     QRect localRect(QAccessibleInterface* tab) const; // in the strip's own coordinates

@@ -15,7 +15,7 @@ struct StripState {
     QString styles;
     const void* imageList = nullptr;
 
-    static StripState read(rt::Dispatch& strip);
+    static StripState read(hosting::Dispatch& strip);
     bool operator==(const StripState&) const = default;
     QString describe() const;
 };

@@ -12,8 +12,8 @@
 #include <limits>
 #include <optional>
 
-using rt::InvokeKind;
-using rt::Variant;
+using hosting::InvokeKind;
+using hosting::Variant;
 namespace S = components::TabStripId;
 
 namespace {
@@ -30,7 +30,7 @@ struct Arg {
 struct Case {
     const char* name;
     Target target;
-    rt::DispId id;
+    hosting::DispId id;
     InvokeKind kind;
     std::vector<Arg> args;
     QStringList fragments;         // empty: the call succeeds
@@ -56,7 +56,7 @@ QStringList says(std::initializer_list<const char*> parts) {
     return list;
 }
 
-constexpr rt::DispId ImageCount = components::ImageListId::ImageCount;
+constexpr hosting::DispId ImageCount = components::ImageListId::ImageCount;
 constexpr auto Get = InvokeKind::PropertyGet;
 constexpr auto Put = InvokeKind::PropertyPut;
 constexpr auto Call = InvokeKind::Method;
@@ -203,8 +203,8 @@ void tst_BadCalls::call() {
             strip->call(S::AddTab,
                         {text(tab[0]), i4(data / 10 - 1), i2(-1), text(tab[1]), i4(data++)});
     }
-    rt::Dispatch& target =
-        c.target == Target::Images ? static_cast<rt::Dispatch&>(*images) : *strip;
+    hosting::Dispatch& target =
+        c.target == Target::Images ? static_cast<hosting::Dispatch&>(*images) : *strip;
 
     // By-reference arguments refer to variants that live through the call.
     std::vector<Variant> referenced;
@@ -223,7 +223,7 @@ void tst_BadCalls::call() {
     Variant result;
     try {
         result = target.invoke(c.id, c.kind, args);
-    } catch (const rt::RuntimeError& e) {
+    } catch (const hosting::RuntimeError& e) {
         error = e.description();
     }
     if (c.fragments.isEmpty()) {

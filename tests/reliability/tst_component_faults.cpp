@@ -23,10 +23,10 @@ namespace Id = components::TabStripId;
 enum class Thrown { NotAnError, EmptyError };
 enum class Step { AddTab, RemoveTab, TabClick, Layout };
 
-rt::Variant throwing(Thrown thrown) {
+hosting::Variant throwing(Thrown thrown) {
     if (thrown == Thrown::NotAnError)
         throw 42;
-    throw rt::RuntimeError(QString());
+    throw hosting::RuntimeError(QString());
 }
 
 // Runs the step the way a user brings it about.
@@ -40,7 +40,7 @@ void perform(FakeWindow& w, Step step) {
         w.control<rt::CommandButton>("cmdRemoveTab").click();
         break;
     case Step::TabClick:
-        w.strip().raise(components::TabStripEvent::TabClick, {rt::Variant::i4(1)});
+        w.strip().raise(components::TabStripEvent::TabClick, {hosting::Variant::i4(1)});
         break;
     case Step::Layout:
         w.window->form().resizeClient(9000, 7000);
@@ -49,9 +49,9 @@ void perform(FakeWindow& w, Step step) {
 }
 
 // A sink that fails in the strip's face when it raises an event.
-class ThrowingSink final : public rt::EventSink {
+class ThrowingSink final : public hosting::EventSink {
 public:
-    void raiseEvent(rt::DispId, std::span<const rt::Variant>) override {
+    void raiseEvent(hosting::DispId, std::span<const hosting::Variant>) override {
         ++raised;
         throw 42;
     }
@@ -100,9 +100,9 @@ void tst_ComponentFaults::failureShown() {
     QFETCH(QString, shown);
     FakeWindow w;
     w.window->show();
-    w.strip().setValue(Id::TabCount, rt::Variant::i4(6));
+    w.strip().setValue(Id::TabCount, hosting::Variant::i4(6));
     w.strip().setAnswer(member,
-                        [thrown](std::span<const rt::Variant>) { return throwing(thrown); });
+                        [thrown](std::span<const hosting::Variant>) { return throwing(thrown); });
     w.dialogs->shown.clear();
     perform(w, step);
     std::vector<testing::ScriptedDialogs::Shown> boxes;
@@ -124,7 +124,7 @@ void tst_ComponentFaults::layoutGoesOnPastAnyFailure() {
     FakeWindow w;
     w.window->show();
     w.strip().setAnswer(Id::ClientHeight,
-                        [](std::span<const rt::Variant>) -> rt::Variant { throw 42; });
+                        [](std::span<const hosting::Variant>) -> hosting::Variant { throw 42; });
     w.strip().clearCalls();
     w.dialogs->shown.clear();
     w.window->form().resizeClient(9000, 7000);
@@ -140,11 +140,9 @@ void tst_ComponentFaults::throwingFactory() {
     rt::ComponentRegistry registry;
     testing::RecordingRegistration fakes;
     fakes.registerIn(registry);
-    registry.registerClass(
-        QString::fromLatin1(components::TabStripProgId),
-        [](const rt::StoredSettings&, const rt::ComponentSite&) -> std::shared_ptr<rt::Component> {
-            throw 42;
-        });
+    registry.registerClass(QString::fromLatin1(components::TabStripProgId),
+                           [](const hosting::StoredSettings&, const hosting::ComponentSite&)
+                               -> std::shared_ptr<hosting::Component> { throw 42; });
     const QString error = testing::errorOf(
         [&] { frmTabTest::create(registry, std::make_unique<testing::ScriptedDialogs>()); });
     // It names the control, the class and what went wrong, and the process goes on.
@@ -161,14 +159,14 @@ void tst_ComponentFaults::throwingEventSink() {
     QWidget parent;
     const auto component =
         controls::TabStripComponent::create(window::tabStripStoredSettings(), {&parent, &sink});
-    component->call(rt::TabStripMember::AddTab,
-                    {rt::Variant::text(QStringLiteral("A")), rt::Variant::i4(0),
-                     rt::Variant::i2(-1), rt::Variant::text(QStringLiteral("A"))});
+    component->call(hosting::TabStripMember::AddTab,
+                    {hosting::Variant::text(QStringLiteral("A")), hosting::Variant::i4(0),
+                     hosting::Variant::i2(-1), hosting::Variant::text(QStringLiteral("A"))});
     auto* strip = static_cast<controls::TabStripComponent*>(component.get())->stripWidget();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an error")));
     strip->clickTab(0);
     QVERIFY(sink.raised > 0);
-    QCOMPARE(component->get(rt::TabStripMember::TabCount).toInt32(), 1);
+    QCOMPARE(component->get(hosting::TabStripMember::TabCount).toInt32(), 1);
 }
 
 QTEST_MAIN(tst_ComponentFaults)

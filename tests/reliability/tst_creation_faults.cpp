@@ -14,24 +14,24 @@
 #include <cmath>
 #include <functional>
 
-Q_DECLARE_METATYPE(rt::Variant)
+Q_DECLARE_METATYPE(hosting::Variant)
 
 namespace {
 
-using Settings = rt::StoredSettings;
+using Settings = hosting::StoredSettings;
 using Damage = std::function<void(Settings&)>;
 
-rt::Variant* find(Settings& settings, const char* key) {
-    for (rt::StoredSetting& setting : settings)
+hosting::Variant* find(Settings& settings, const char* key) {
+    for (hosting::StoredSetting& setting : settings)
         if (setting.key == QLatin1String(key))
             return &setting.value;
     return nullptr;
 }
 
 void setImages(Settings& s, const QByteArray& bytes, bool fixSize) {
-    *find(s, "images") = rt::Variant::text(QString::fromLatin1(bytes));
+    *find(s, "images") = hosting::Variant::text(QString::fromLatin1(bytes));
     if (fixSize)
-        *find(s, "size") = rt::Variant::i4(std::int32_t(bytes.size()));
+        *find(s, "size") = hosting::Variant::i4(std::int32_t(bytes.size()));
 }
 
 // Writes a little-endian field of one record of the stored images.
@@ -46,42 +46,45 @@ Damage field(int record, int offset, std::uint32_t value, int width) {
 
 Damage remove(const char* key) {
     return [key](Settings& s) {
-        std::erase_if(s, [key](const rt::StoredSetting& e) { return e.key == QLatin1String(key); });
+        std::erase_if(
+            s, [key](const hosting::StoredSetting& e) { return e.key == QLatin1String(key); });
     };
 }
 
 Damage rename(const char* key, const char* to) {
     return [key, to](Settings& s) {
-        for (rt::StoredSetting& e : s)
+        for (hosting::StoredSetting& e : s)
             if (e.key == QLatin1String(key))
                 e.key = QLatin1String(to);
     };
 }
 
-Damage retype(const char* key, rt::Variant value) {
+Damage retype(const char* key, hosting::Variant value) {
     return [key, value](Settings& s) { *find(s, key) = value; };
 }
 
-Damage addSetting(const char* key, rt::Variant value) {
+Damage addSetting(const char* key, hosting::Variant value) {
     return [key, value](Settings& s) { s.push_back({QLatin1String(key), value}); };
 }
 
 // The stored font with one field changed.
-Damage font(const std::function<void(rt::FontDescription&)>& change) {
+Damage font(const std::function<void(hosting::FontDescription&)>& change) {
     return [change](Settings& s) {
-        const auto* stored = dynamic_cast<const rt::FontObject*>(find(s, "font")->toObject().get());
-        rt::FontDescription description = stored->description();
+        const auto* stored =
+            dynamic_cast<const hosting::FontObject*>(find(s, "font")->toObject().get());
+        hosting::FontDescription description = stored->description();
         change(description);
-        *find(s, "font") = rt::Variant::object(std::make_shared<rt::FontObject>(description));
+        *find(s, "font") =
+            hosting::Variant::object(std::make_shared<hosting::FontObject>(description));
     };
 }
 
 Damage fontSize(double size) {
-    return font([size](rt::FontDescription& f) { f.pointSize = size; });
+    return font([size](hosting::FontDescription& f) { f.pointSize = size; });
 }
 
 Damage fontName(QString name) {
-    return font([name](rt::FontDescription& f) { f.name = name; });
+    return font([name](hosting::FontDescription& f) { f.name = name; });
 }
 
 struct Fault {
@@ -116,11 +119,11 @@ const std::vector<Fault>& faults() {
         {"images cut, size kept", true,
          [good](Settings& s) { setImages(s, good.left(4700), false); },
          says({"ilsIcons", "\"size\" is 5640", "4700 bytes"})},
-        {"size one too large", true, retype("size", rt::Variant::i4(5641)),
+        {"size one too large", true, retype("size", hosting::Variant::i4(5641)),
          says({"ilsIcons", "\"size\" is 5641", "5640 bytes"})},
-        {"size negative", true, retype("size", rt::Variant::i4(-1)),
+        {"size negative", true, retype("size", hosting::Variant::i4(-1)),
          says({"ilsIcons", "\"size\" is -1"})},
-        {"size as VT_I2", true, retype("size", rt::Variant::i2(5640)),
+        {"size as VT_I2", true, retype("size", hosting::Variant::i2(5640)),
          says({"ilsIcons", "\"size\"", "VT_I2"})},
         {"record 0 version 2", true, field(0, 0, 2, 4),
          says({"ilsIcons", "record 0", "record version is 2"})},
@@ -134,45 +137,47 @@ const std::vector<Fault>& faults() {
          says({"ilsIcons", "record 2", "mask height is 15"})},
         {"record 4 colour padding", true, field(4, 810, 7, 1),
          says({"ilsIcons", "record 4", "colour padding"})},
-        {"images as a number", true, retype("images", rt::Variant::i4(0)),
+        {"images as a number", true, retype("images", hosting::Variant::i4(0)),
          says({"ilsIcons", "\"images\"", "VT_I4"})},
         {"images with a wide character", true,
          [good](Settings& s) {
              QString t = QString::fromLatin1(good);
              t[100] = QChar(0x263A);
-             *find(s, "images") = rt::Variant::text(t);
+             *find(s, "images") = hosting::Variant::text(t);
          },
          says({"ilsIcons", "\"images\"", "offset 100"})},
         {"images missing", true, remove("images"), says({"ilsIcons", "\"images\"", "missing"})},
         {"size missing", true, remove("size"), says({"ilsIcons", "\"size\"", "missing"})},
         {"images misspelt", true, rename("images", "imagse"),
          says({"ilsIcons", "\"images\"", "missing"})},
-        {"colourdepth 8", true, retype("colourdepth", rt::Variant::i4(8)),
+        {"colourdepth 8", true, retype("colourdepth", hosting::Variant::i4(8)),
          says({"ilsIcons", "colourdepth", "8"})},
         {"size twice", true,
          [](Settings& s) {
-             s.push_back({QStringLiteral("size"), rt::Variant::i4(5640)});
+             s.push_back({QStringLiteral("size"), hosting::Variant::i4(5640)});
          },
          says({"ilsIcons", "\"size\"", "twice"})},
         {"strip font missing", false, remove("font"), says({"tabTest", "\"font\"", "missing"})},
-        {"strip font as text", false, retype("font", rt::Variant::text(QStringLiteral("Tahoma"))),
+        {"strip font as text", false,
+         retype("font", hosting::Variant::text(QStringLiteral("Tahoma"))),
          says({"tabTest", "\"font\"", "VT_BSTR"})},
-        {"strip font not a font", false, retype("font", rt::Variant::object(nullptr)),
+        {"strip font not a font", false, retype("font", hosting::Variant::object(nullptr)),
          says({"tabTest", "\"font\""})},
         {"strip hottrack misspelt", false, rename("hottrack", "hottrak"),
          says({"tabTest", "\"hottrack\"", "missing"})},
-        {"strip hottrack as VT_I4", false, retype("hottrack", rt::Variant::i4(1)),
+        {"strip hottrack as VT_I4", false, retype("hottrack", hosting::Variant::i4(1)),
          says({"tabTest", "\"hottrack\"", "VT_I4"})},
         {"strip extent missing", false, remove("_extentx"),
          says({"tabTest", "\"_extentx\"", "missing"})},
-        {"strip extent negative", false, retype("_extenty", rt::Variant::i4(-5)),
+        {"strip extent negative", false, retype("_extenty", hosting::Variant::i4(-5)),
          says({"tabTest", "\"_extenty\"", "-5"})},
-        {"strip extent as VT_R8", false, retype("_extentx", rt::Variant::r8(10821)),
+        {"strip extent as VT_R8", false, retype("_extentx", hosting::Variant::r8(10821)),
          says({"tabTest", "\"_extentx\"", "VT_R8"})},
         // A stored font is held to the font object's own rules.
-        {"strip font weight -1", false, font([](rt::FontDescription& f) { f.weight = -1; }),
+        {"strip font weight -1", false, font([](hosting::FontDescription& f) { f.weight = -1; }),
          says({"tabTest", "\"font\"", "weight -1"})},
-        {"strip font weight 32767", false, font([](rt::FontDescription& f) { f.weight = 32767; }),
+        {"strip font weight 32767", false,
+         font([](hosting::FontDescription& f) { f.weight = 32767; }),
          says({"tabTest", "\"font\"", "weight 32767"})},
         {"strip font size 0", false, fontSize(0), says({"tabTest", "\"font\"", "size 0"})},
         {"strip font size NaN", false, fontSize(std::nan("")),
@@ -187,18 +192,18 @@ const std::vector<Fault>& faults() {
         {"strip font name with NUL", false,
          fontName(QStringLiteral("Tah") + QChar(0) + QStringLiteral("oma")),
          says({"tabTest", "\"font\"", "U+0000"})},
-        {"strip font charset -5", false, font([](rt::FontDescription& f) { f.charset = -5; }),
+        {"strip font charset -5", false, font([](hosting::FontDescription& f) { f.charset = -5; }),
          says({"tabTest", "\"font\"", "charset -5"})},
         // One rule for both components' sets: a key twice is refused, an unknown one passed over.
-        {"strip hottrack twice", false, addSetting("hottrack", rt::Variant::boolean(false)),
+        {"strip hottrack twice", false, addSetting("hottrack", hosting::Variant::boolean(false)),
          says({"tabTest", "\"hottrack\"", "twice"})},
         {"strip key of a later version",
          false,
-         addSetting("tabwidthstyle", rt::Variant::i4(2)),
+         addSetting("tabwidthstyle", hosting::Variant::i4(2)),
          {}},
         {"images key of a later version",
          true,
-         addSetting("maskcolour", rt::Variant::i4(0xC0C0C0)),
+         addSetting("maskcolour", hosting::Variant::i4(0xC0C0C0)),
          {}},
     };
     return table;
@@ -231,7 +236,7 @@ void tst_CreationFaults::damagedSettings() {
     const QString damagedProgId = QString::fromLatin1(
         fault.inImageList ? components::ImageListProgId : components::TabStripProgId);
     registry.registerClass(damagedProgId,
-                           [&](const Settings& settings, const rt::ComponentSite& site) {
+                           [&](const Settings& settings, const hosting::ComponentSite& site) {
                                Settings copy = settings;
                                fault.damage(copy);
                                return modules.create(damagedProgId, copy, site);
@@ -241,7 +246,7 @@ void tst_CreationFaults::damagedSettings() {
     std::unique_ptr<frmTabTest> window;
     try {
         window = frmTabTest::create(registry, std::make_unique<testing::ScriptedDialogs>());
-    } catch (const rt::RuntimeError& e) {
+    } catch (const hosting::RuntimeError& e) {
         error = e.description();
     }
     if (fault.fragments.isEmpty()) {
@@ -259,33 +264,33 @@ void tst_CreationFaults::damagedSettings() {
 
 void tst_CreationFaults::fontPutsKeepTheSameRules_data() {
     QTest::addColumn<int>("member");
-    QTest::addColumn<rt::Variant>("value");
+    QTest::addColumn<hosting::Variant>("value");
     QTest::addColumn<QString>("fragment"); // empty: accepted
-    using F = rt::FontObject;
+    using F = hosting::FontObject;
     // clang-format off
-    QTest::newRow("weight -1")     << int(F::Weight) << rt::Variant::i2(-1) << QStringLiteral("weight -1");
-    QTest::newRow("weight 1000")   << int(F::Weight) << rt::Variant::i2(1000) << QString();
-    QTest::newRow("weight 1001")   << int(F::Weight) << rt::Variant::i2(1001) << QStringLiteral("weight 1001");
-    QTest::newRow("charset -5")    << int(F::Charset) << rt::Variant::i2(-5) << QStringLiteral("charset -5");
-    QTest::newRow("charset 255")   << int(F::Charset) << rt::Variant::i2(255) << QString();
-    QTest::newRow("size 0")        << int(F::Size) << rt::Variant::r8(0) << QStringLiteral("size 0");
-    QTest::newRow("size NaN")      << int(F::Size) << rt::Variant::r8(std::nan("")) << QStringLiteral("size nan");
-    QTest::newRow("name with NUL") << int(F::Name) << rt::Variant::text(QStringLiteral("A") + QChar(0)) << QStringLiteral("U+0000");
-    QTest::newRow("name of 32")    << int(F::Name) << rt::Variant::text(QString(32, QLatin1Char('A'))) << QStringLiteral("32 characters");
-    QTest::newRow("name of 31")    << int(F::Name) << rt::Variant::text(QString(31, QLatin1Char('A'))) << QString();
+    QTest::newRow("weight -1")     << int(F::Weight) << hosting::Variant::i2(-1) << QStringLiteral("weight -1");
+    QTest::newRow("weight 1000")   << int(F::Weight) << hosting::Variant::i2(1000) << QString();
+    QTest::newRow("weight 1001")   << int(F::Weight) << hosting::Variant::i2(1001) << QStringLiteral("weight 1001");
+    QTest::newRow("charset -5")    << int(F::Charset) << hosting::Variant::i2(-5) << QStringLiteral("charset -5");
+    QTest::newRow("charset 255")   << int(F::Charset) << hosting::Variant::i2(255) << QString();
+    QTest::newRow("size 0")        << int(F::Size) << hosting::Variant::r8(0) << QStringLiteral("size 0");
+    QTest::newRow("size NaN")      << int(F::Size) << hosting::Variant::r8(std::nan("")) << QStringLiteral("size nan");
+    QTest::newRow("name with NUL") << int(F::Name) << hosting::Variant::text(QStringLiteral("A") + QChar(0)) << QStringLiteral("U+0000");
+    QTest::newRow("name of 32")    << int(F::Name) << hosting::Variant::text(QString(32, QLatin1Char('A'))) << QStringLiteral("32 characters");
+    QTest::newRow("name of 31")    << int(F::Name) << hosting::Variant::text(QString(31, QLatin1Char('A'))) << QString();
     // clang-format on
 }
 
 void tst_CreationFaults::fontPutsKeepTheSameRules() {
     QFETCH(int, member);
-    QFETCH(rt::Variant, value);
+    QFETCH(hosting::Variant, value);
     QFETCH(QString, fragment);
-    rt::FontObject font(rt::FontDescription{QStringLiteral("Tahoma")});
-    const rt::FontDescription before = font.description();
+    hosting::FontObject font(hosting::FontDescription{QStringLiteral("Tahoma")});
+    const hosting::FontDescription before = font.description();
     std::optional<QString> error;
     try {
         font.put(member, value);
-    } catch (const rt::RuntimeError& e) {
+    } catch (const hosting::RuntimeError& e) {
         error = e.description();
     }
     QCOMPARE(error.has_value(), !fragment.isEmpty());

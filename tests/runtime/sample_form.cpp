@@ -59,8 +59,8 @@ rt::FormDescription sampleForm() {
     form.controls.push_back(
         control("cmdAdd", K::CommandButton, "picCommands", 60, 60, 1095, 315, "&Add", 4));
     auto log = control("picLog", K::Panel, "", 900, 3900, 1035, 735, "", 0);
-    log.font =
-        rt::FontDescription{QStringLiteral("MS Sans Serif"), 8.25, 400, 0, false, false, false};
+    log.font = hosting::FontDescription{
+        QStringLiteral("MS Sans Serif"), 8.25, 400, 0, false, false, false};
     form.controls.push_back(log);
     form.controls.push_back(control("lstLog", K::ListBox, "picLog", 60, 60, 915, 450, "", 1));
     auto fake = control("hostFake", K::Component, "", 120, 120, 6135, 3315, "", 12);
@@ -71,7 +71,7 @@ rt::FormDescription sampleForm() {
 
 void registerFake(rt::ComponentRegistry& registry) {
     registry.registerClass(QStringLiteral("test.Fake"),
-                           [](const rt::StoredSettings&, const rt::ComponentSite& site) {
+                           [](const hosting::StoredSettings&, const hosting::ComponentSite& site) {
                                return std::make_shared<RecordingComponent>(site, true);
                            });
 }

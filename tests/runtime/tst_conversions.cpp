@@ -8,37 +8,41 @@
 #include <functional>
 #include <limits>
 
-Q_DECLARE_METATYPE(rt::Variant)
+Q_DECLARE_METATYPE(hosting::Variant)
 
 namespace {
 
 // What one conversion gives, as text, or "error: <description>" when it throws.
-using Conversion = std::function<QString(const rt::Variant&)>;
+using Conversion = std::function<QString(const hosting::Variant&)>;
 
-QString attempt(const rt::Variant& input, const Conversion& conversion) {
+QString attempt(const hosting::Variant& input, const Conversion& conversion) {
     try {
         return conversion(input);
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         return QStringLiteral("error: ") + error.description();
     }
 }
 
-const Conversion int16 = [](const rt::Variant& v) { return QString::number(v.toInt16()); };
-const Conversion int32 = [](const rt::Variant& v) { return QString::number(v.toInt32()); };
-const Conversion single = [](const rt::Variant& v) { return QString::number(v.toFloat(), 'g', 9); };
-const Conversion real = [](const rt::Variant& v) { return QString::number(v.toDouble(), 'g', 17); };
-const Conversion boolean = [](const rt::Variant& v) {
+const Conversion int16 = [](const hosting::Variant& v) { return QString::number(v.toInt16()); };
+const Conversion int32 = [](const hosting::Variant& v) { return QString::number(v.toInt32()); };
+const Conversion single = [](const hosting::Variant& v) {
+    return QString::number(v.toFloat(), 'g', 9);
+};
+const Conversion real = [](const hosting::Variant& v) {
+    return QString::number(v.toDouble(), 'g', 17);
+};
+const Conversion boolean = [](const hosting::Variant& v) {
     return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
 };
-const Conversion text = [](const rt::Variant& v) { return v.toText(); };
-const Conversion object = [](const rt::Variant& v) {
+const Conversion text = [](const hosting::Variant& v) { return v.toText(); };
+const Conversion object = [](const hosting::Variant& v) {
     return v.toObject() ? QStringLiteral("object") : QStringLiteral("null object");
 };
 
 // Targets of the by-reference rows; they live as long as the test.
-rt::Variant referencedText = rt::Variant::text(QStringLiteral("2.5"));
-rt::Variant referencedHalf = rt::Variant::r8(-3.5);
-rt::Variant referencedBool = rt::Variant::boolean(true);
+hosting::Variant referencedText = hosting::Variant::text(QStringLiteral("2.5"));
+hosting::Variant referencedHalf = hosting::Variant::r8(-3.5);
+hosting::Variant referencedBool = hosting::Variant::boolean(true);
 
 } // namespace
 
@@ -59,7 +63,7 @@ void tst_Conversions::initTestCase() {
 }
 
 void tst_Conversions::convert_data() {
-    using rt::Variant;
+    using hosting::Variant;
     QTest::addColumn<Variant>("input");
     QTest::addColumn<Conversion>("conversion");
     QTest::addColumn<QString>("expected");
@@ -148,28 +152,28 @@ void tst_Conversions::convert_data() {
 }
 
 void tst_Conversions::convert() {
-    QFETCH(rt::Variant, input);
+    QFETCH(hosting::Variant, input);
     QFETCH(Conversion, conversion);
     QFETCH(QString, expected);
     QCOMPARE(attempt(input, conversion), expected);
 }
 
 void tst_Conversions::writeThroughReference() {
-    rt::Variant cancel = rt::Variant::boolean(false);
-    rt::Variant reference = rt::Variant::byRef(cancel);
+    hosting::Variant cancel = hosting::Variant::boolean(false);
+    hosting::Variant reference = hosting::Variant::byRef(cancel);
     // A reference to a reference still reaches the original.
-    rt::Variant again = rt::Variant::byRef(reference);
+    hosting::Variant again = hosting::Variant::byRef(reference);
     QCOMPARE(reference.typeName(), QStringLiteral("VT_BYREF|VT_BOOL"));
 
-    again.assign(rt::Variant::boolean(true));
-    QCOMPARE(cancel.type(), rt::VarType::Bool);
+    again.assign(hosting::Variant::boolean(true));
+    QCOMPARE(cancel.type(), hosting::VarType::Bool);
     QVERIFY(cancel.toBool());
     QVERIFY(!cancel.isByRef());
 
     // Writing changes the type as well as the value, and a by-ref source is read through.
-    rt::Variant answer = rt::Variant::text(QStringLiteral("7"));
-    reference.assign(rt::Variant::byRef(answer));
-    QCOMPARE(cancel.type(), rt::VarType::Text);
+    hosting::Variant answer = hosting::Variant::text(QStringLiteral("7"));
+    reference.assign(hosting::Variant::byRef(answer));
+    QCOMPARE(cancel.type(), hosting::VarType::Text);
     QCOMPARE(cancel.toText(), QStringLiteral("7"));
     QCOMPARE(reference.toInt32(), 7);
 }

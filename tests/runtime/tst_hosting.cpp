@@ -16,9 +16,9 @@ using testing::errorOf;
 namespace {
 
 // A component that says when it goes, to prove the window deletes it.
-class CountedComponent final : public rt::Component {
+class CountedComponent final : public hosting::Component {
 public:
-    explicit CountedComponent(const rt::ComponentSite& site, int& alive)
+    explicit CountedComponent(const hosting::ComponentSite& site, int& alive)
         : alive_(alive), widget_(new QWidget(site.parent)) {
         ++alive_;
         widget_->setFocusPolicy(Qt::StrongFocus);
@@ -27,7 +27,8 @@ public:
         --alive_;
         delete widget_;
     }
-    rt::Variant invoke(rt::DispId, rt::InvokeKind, std::span<const rt::Variant>) override {
+    hosting::Variant invoke(hosting::DispId, hosting::InvokeKind,
+                            std::span<const hosting::Variant>) override {
         return {};
     }
     QWidget* widget() const override { return widget_; }
@@ -83,7 +84,7 @@ testing::RecordingComponent& tst_Hosting::fake() const {
 }
 
 void tst_Hosting::containerMembers_data() {
-    using rt::Variant;
+    using hosting::Variant;
     QTest::addColumn<QVector<Variant>>("moveArguments");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QVector<float>>("place");
@@ -113,19 +114,19 @@ void tst_Hosting::containerMembers_data() {
 }
 
 void tst_Hosting::containerMembers() {
-    namespace M = rt::ContainerMember;
-    QFETCH(QVector<rt::Variant>, moveArguments);
+    namespace M = hosting::ContainerMember;
+    QFETCH(QVector<hosting::Variant>, moveArguments);
     QFETCH(QString, error);
     QFETCH(QVector<float>, place);
-    const std::shared_ptr<rt::Dispatch> object =
+    const std::shared_ptr<hosting::Dispatch> object =
         form_->control<rt::HostedComponent>("hostFake").object();
 
-    const std::span<const rt::Variant> args(moveArguments.constData(), moveArguments.size());
-    QCOMPARE(errorOf([&] { object->invoke(M::Move, rt::InvokeKind::Method, args); }), error);
+    const std::span<const hosting::Variant> args(moveArguments.constData(), moveArguments.size());
+    QCOMPARE(errorOf([&] { object->invoke(M::Move, hosting::InvokeKind::Method, args); }), error);
 
     QVector<float> read;
-    for (rt::DispId id : {M::Left, M::Top, M::Width, M::Height}) {
-        const rt::Variant value = object->get(id);
+    for (hosting::DispId id : {M::Left, M::Top, M::Width, M::Height}) {
+        const hosting::Variant value = object->get(id);
         QCOMPARE(value.typeName(), QStringLiteral("VT_R4"));
         read << value.toFloat();
     }
@@ -139,25 +140,25 @@ void tst_Hosting::containerMembers() {
 
 void tst_Hosting::otherMembersReachTheComponent() {
     const auto object = form_->control<rt::HostedComponent>("hostFake").object();
-    fake().setValue(0x68030001, rt::Variant::i4(6));
+    fake().setValue(0x68030001, hosting::Variant::i4(6));
     QCOMPARE(object->get(0x68030001).toInt32(), 6);
-    object->put(0x68030002, rt::Variant::boolean(true));
+    object->put(0x68030002, hosting::Variant::boolean(true));
     QCOMPARE(fake().callLines(), (QStringList{"get 0x68030001", "put 0x68030002 (VT_BOOL True)"}));
     fake().failOn(0x68030003, QStringLiteral("Invalid tab index"));
     QCOMPARE(errorOf([&] { object->call(0x68030003); }), QStringLiteral("Invalid tab index"));
 
-    object->put(rt::ContainerMember::Visible, rt::Variant::boolean(false));
+    object->put(hosting::ContainerMember::Visible, hosting::Variant::boolean(false));
     QVERIFY(!form_->control("hostFake").visible());
-    QCOMPARE(object->get(rt::ContainerMember::Visible).toBool(), false);
+    QCOMPARE(object->get(hosting::ContainerMember::Visible).toBool(), false);
 }
 
 void tst_Hosting::focusEvents() {
     auto& host = form_->control<rt::HostedComponent>("hostFake");
     QStringList events;
-    host.onEvent(rt::ContainerEvent::GotFocus, [&](std::span<const rt::Variant> args) {
+    host.onEvent(hosting::ContainerEvent::GotFocus, [&](std::span<const hosting::Variant> args) {
         events << QStringLiteral("GotFocus %1").arg(args.size());
     });
-    host.onEvent(rt::ContainerEvent::LostFocus, [&](std::span<const rt::Variant> args) {
+    host.onEvent(hosting::ContainerEvent::LostFocus, [&](std::span<const hosting::Variant> args) {
         events << QStringLiteral("LostFocus %1").arg(args.size());
     });
     form_->show();
@@ -175,7 +176,7 @@ void tst_Hosting::focusEvents() {
     child->setFocus();
     // Out of it, and once more in through SetFocus.
     form_->control("picLog").widget()->setFocus();
-    host.object()->call(rt::ContainerMember::SetFocus);
+    host.object()->call(hosting::ContainerMember::SetFocus);
     QCOMPARE(events, (QStringList{"GotFocus 0", "LostFocus 0", "GotFocus 0"}));
 
     // A box of another window taking the focus for a while is no move in this one.
@@ -191,12 +192,12 @@ void tst_Hosting::focusEvents() {
 void tst_Hosting::componentEvents() {
     auto& host = form_->control<rt::HostedComponent>("hostFake");
     QStringList seen;
-    constexpr rt::DispId beforeClick = 1;
-    host.onEvent(beforeClick, [&](std::span<const rt::Variant> args) {
+    constexpr hosting::DispId beforeClick = 1;
+    host.onEvent(beforeClick, [&](std::span<const hosting::Variant> args) {
         seen << QStringLiteral("%1 %2").arg(args[0].toInt32()).arg(args[1].typeName());
     });
-    rt::Variant cancel = rt::Variant::boolean(false);
-    fake().raise(beforeClick, {rt::Variant::i4(3), rt::Variant::byRef(cancel)});
+    hosting::Variant cancel = hosting::Variant::boolean(false);
+    fake().raise(beforeClick, {hosting::Variant::i4(3), hosting::Variant::byRef(cancel)});
     // An event without a handler goes nowhere.
     fake().raise(2, {});
     QCOMPARE(seen, QStringList{"3 VT_BYREF|VT_BOOL"});
@@ -206,12 +207,12 @@ void tst_Hosting::escapingErrors_data() {
     QTest::addColumn<std::function<void()>>("failing");
     QTest::addColumn<QString>("shown");
     QTest::newRow("runtime error")
-        << std::function<void()>([] { throw rt::RuntimeError(QStringLiteral("Overflow")); })
+        << std::function<void()>([] { throw hosting::RuntimeError(QStringLiteral("Overflow")); })
         << "Overflow";
     QTest::newRow("standard exception")
         << std::function<void()>([] { throw std::out_of_range("index 9"); }) << "index 9";
     QTest::newRow("markup stays text")
-        << std::function<void()>([] { throw rt::RuntimeError(QStringLiteral("<b>x</b>")); })
+        << std::function<void()>([] { throw hosting::RuntimeError(QStringLiteral("<b>x</b>")); })
         << "<b>x</b>";
     // Thrown by a component that keeps no rules: it used to end the program.
     QTest::newRow("not an exception class")
@@ -219,7 +220,7 @@ void tst_Hosting::escapingErrors_data() {
         << "Something that is not an error was thrown; it carries no description";
     // It used to show an empty box.
     QTest::newRow("empty description")
-        << std::function<void()>([] { throw rt::RuntimeError(QString()); })
+        << std::function<void()>([] { throw hosting::RuntimeError(QString()); })
         << "An error was raised without a description";
 }
 
@@ -232,7 +233,7 @@ void tst_Hosting::escapingErrors() {
     QStringList steps;
     // Three ways into a handler: a component event, a button click, a value set in code
     // inside another handler; after each error the code around it goes on.
-    host.onEvent(7, [&](std::span<const rt::Variant>) { failing(); });
+    host.onEvent(7, [&](std::span<const hosting::Variant>) { failing(); });
     box.onClick([&] { failing(); });
     button.onClick([&] {
         box.setValue(1);
@@ -253,7 +254,7 @@ void tst_Hosting::escapingErrors() {
 
 void tst_Hosting::errorWhileShowingAnother() {
     auto& button = form_->control<rt::CommandButton>("cmdAdd");
-    button.onClick([] { throw rt::RuntimeError(QStringLiteral("first")); });
+    button.onClick([] { throw hosting::RuntimeError(QStringLiteral("first")); });
     // While the box is open its event loop runs other handlers; one that fails too gets
     // its box once the first has closed, never on top of it. It used to be lost to the
     // warning output.
@@ -264,7 +265,7 @@ void tst_Hosting::errorWhileShowingAnother() {
         stacked = stacked || open;
         open = true;
         if (opened++ == 0)
-            form_->deliver([] { throw rt::RuntimeError(QStringLiteral("second")); });
+            form_->deliver([] { throw hosting::RuntimeError(QStringLiteral("second")); });
         open = false;
     };
     button.click();
@@ -293,14 +294,16 @@ void tst_Hosting::failedCreation() {
     QFETCH(QString, progId);
     QFETCH(QString, message);
     int alive = 0;
-    registry_.registerClass(QStringLiteral("test.Counted"),
-                            [&](const rt::StoredSettings&, const rt::ComponentSite& site) {
-                                return std::make_shared<CountedComponent>(site, alive);
-                            });
+    registry_.registerClass(
+        QStringLiteral("test.Counted"),
+        [&](const hosting::StoredSettings&, const hosting::ComponentSite& site) {
+            return std::make_shared<CountedComponent>(site, alive);
+        });
     registry_.registerClass(
         QStringLiteral("test.Refusing"),
-        [](const rt::StoredSettings&, const rt::ComponentSite&) -> std::shared_ptr<rt::Component> {
-            throw rt::RuntimeError(QStringLiteral("the images are 3 bytes short"));
+        [](const hosting::StoredSettings&,
+           const hosting::ComponentSite&) -> std::shared_ptr<hosting::Component> {
+            throw hosting::RuntimeError(QStringLiteral("the images are 3 bytes short"));
         });
     rt::FormDescription description = testing::sampleForm();
     // One component made before the failing one must go again.
@@ -318,20 +321,22 @@ void tst_Hosting::failedCreation() {
 
 void tst_Hosting::componentsGoWithTheWindow() {
     int alive = 0;
-    registry_.registerClass(QStringLiteral("test.Counted"),
-                            [&](const rt::StoredSettings&, const rt::ComponentSite& site) {
-                                return std::make_shared<CountedComponent>(site, alive);
-                            });
+    registry_.registerClass(
+        QStringLiteral("test.Counted"),
+        [&](const hosting::StoredSettings&, const hosting::ComponentSite& site) {
+            return std::make_shared<CountedComponent>(site, alive);
+        });
     rt::FormDescription description = testing::sampleForm();
     description.controls.back().progId = QStringLiteral("test.Counted");
     auto form = rt::Form::create(description, registry_);
     QCOMPARE(alive, 1);
-    std::shared_ptr<rt::Dispatch> kept = form->control<rt::HostedComponent>("hostFake").object();
+    std::shared_ptr<hosting::Dispatch> kept =
+        form->control<rt::HostedComponent>("hostFake").object();
     form->show();
     form.reset();
     // The extender a caller kept no longer holds the component up.
     QCOMPARE(alive, 0);
-    QCOMPARE(errorOf([&] { kept->get(rt::ContainerMember::Left); }),
+    QCOMPARE(errorOf([&] { kept->get(hosting::ContainerMember::Left); }),
              QStringLiteral("The component is no longer there"));
 }
 

@@ -52,7 +52,7 @@ void tst_ExampleModule::servesItsProgId() {
     const auto list =
         rt::ComponentRegistry::platform().create(Example, window::imageListStoredSettings(), {});
     QCOMPARE(components::ImageList(list).ImageCount(), std::int16_t(6));
-    const auto* pictures = dynamic_cast<const rt::ImageSource*>(list.get());
+    const auto* pictures = dynamic_cast<const hosting::ImageSource*>(list.get());
     QVERIFY(pictures);
     QCOMPARE(pictures->pictureCount(), 6);
     const auto art = pictures::imageListArt();
@@ -71,7 +71,7 @@ void tst_ExampleModule::servesInTheImageListsPlace() {
     const auto window = frmTabTest::create(rt::ComponentRegistry::platform());
     const auto& host = window->form().control<rt::HostedComponent>(QStringLiteral("ilsIcons"));
     QCOMPARE(components::ImageList(host.object()).ImageCount(), std::int16_t(6));
-    QVERIFY(dynamic_cast<const rt::ImageSource*>(host.object().get()));
+    QVERIFY(dynamic_cast<const hosting::ImageSource*>(host.object().get()));
 }
 
 QTEST_MAIN(tst_ExampleModule)

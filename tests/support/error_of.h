@@ -12,7 +12,7 @@ namespace testing {
 inline QString errorOf(const std::function<void()>& action) {
     try {
         action();
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         return error.description();
     }
     return {};

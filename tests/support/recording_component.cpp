@@ -8,19 +8,19 @@
 namespace testing {
 
 QString RecordedCall::toString() const {
-    QString line = rt::invokeKindName(kind) + QStringLiteral(" 0x") +
+    QString line = hosting::invokeKindName(kind) + QStringLiteral(" 0x") +
                    QString::number(static_cast<quint32>(id), 16);
     for (std::size_t i = 0; i < arguments.size(); ++i)
         line += (i == 0 ? QStringLiteral(" (") : QStringLiteral(", ")) + argumentTypes[int(i)] +
                 QLatin1Char(' ') +
-                (arguments[i].type() == rt::VarType::Object ? QStringLiteral("object")
-                                                            : arguments[i].toText());
+                (arguments[i].type() == hosting::VarType::Object ? QStringLiteral("object")
+                                                                 : arguments[i].toText());
     if (!arguments.empty())
         line += QLatin1Char(')');
     return line;
 }
 
-RecordingComponent::RecordingComponent(const rt::ComponentSite& site, bool visible)
+RecordingComponent::RecordingComponent(const hosting::ComponentSite& site, bool visible)
     : events_(site.events) {
     if (visible) {
         widget_ = new QWidget(site.parent);
@@ -33,26 +33,26 @@ RecordingComponent::~RecordingComponent() {
     delete widget_;
 }
 
-rt::Variant RecordingComponent::invoke(rt::DispId id, rt::InvokeKind kind,
-                                       std::span<const rt::Variant> args) {
+hosting::Variant RecordingComponent::invoke(hosting::DispId id, hosting::InvokeKind kind,
+                                            std::span<const hosting::Variant> args) {
     RecordedCall call{id, kind, {}, {}};
-    for (const rt::Variant& argument : args) {
+    for (const hosting::Variant& argument : args) {
         call.arguments.push_back(argument.value());
         call.argumentTypes << argument.typeName();
     }
     calls_.push_back(call);
     if (const auto it = answers_.constFind(id); it != answers_.constEnd())
         return (*it)(args);
-    if (kind == rt::InvokeKind::PropertyPut && !args.empty()) {
+    if (kind == hosting::InvokeKind::PropertyPut && !args.empty()) {
         values_[id] = args.back().value();
         return {};
     }
     return values_.value(id);
 }
 
-void RecordingComponent::failOn(rt::DispId id, const QString& description) {
-    setAnswer(id, [description](std::span<const rt::Variant>) -> rt::Variant {
-        throw rt::RuntimeError(description);
+void RecordingComponent::failOn(hosting::DispId id, const QString& description) {
+    setAnswer(id, [description](std::span<const hosting::Variant>) -> hosting::Variant {
+        throw hosting::RuntimeError(description);
     });
 }
 
@@ -63,28 +63,28 @@ QStringList RecordingComponent::callLines() const {
     return lines;
 }
 
-void RecordingComponent::raise(rt::DispId event, std::vector<rt::Variant> args) {
+void RecordingComponent::raise(hosting::DispId event, std::vector<hosting::Variant> args) {
     events_->raiseEvent(event, args);
 }
 
 void RecordingRegistration::registerIn(rt::ComponentRegistry& registry) {
     registry.registerClass(
         QString::fromLatin1(components::TabStripProgId),
-        [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
+        [this](const hosting::StoredSettings& settings, const hosting::ComponentSite& site) {
             tabStrip = std::make_shared<RecordingComponent>(site, !tabStripWindowless);
             tabStrip->settings_ = settings;
             if (prepareTabStrip)
                 prepareTabStrip(*tabStrip);
-            return std::static_pointer_cast<rt::Component>(tabStrip);
+            return std::static_pointer_cast<hosting::Component>(tabStrip);
         });
     registry.registerClass(
         QString::fromLatin1(components::ImageListProgId),
-        [this](const rt::StoredSettings& settings, const rt::ComponentSite& site) {
+        [this](const hosting::StoredSettings& settings, const hosting::ComponentSite& site) {
             imageList = std::make_shared<RecordingComponent>(site, false);
             imageList->settings_ = settings;
             if (prepareImageList)
                 prepareImageList(*imageList);
-            return std::static_pointer_cast<rt::Component>(imageList);
+            return std::static_pointer_cast<hosting::Component>(imageList);
         });
 }
 

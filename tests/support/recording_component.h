@@ -20,10 +20,10 @@ namespace testing {
 // One call as a component saw it: the member, the kind and each argument's type and
 // value, by-reference arguments marked as such.
 struct RecordedCall {
-    rt::DispId id;
-    rt::InvokeKind kind;
-    std::vector<rt::Variant> arguments; // copies; references show as their values
-    QStringList argumentTypes;          // "VT_I4", "VT_BYREF|VT_BSTR", ...
+    hosting::DispId id;
+    hosting::InvokeKind kind;
+    std::vector<hosting::Variant> arguments; // copies; references show as their values
+    QStringList argumentTypes;               // "VT_I4", "VT_BYREF|VT_BSTR", ...
 
     QString toString() const;
 };
@@ -31,20 +31,20 @@ struct RecordedCall {
 // A fake component that records every call and answers as the test says. A put stores
 // the value so that a later get reads it back, like a property; a test may instead give
 // a member an answer function, or make it fail.
-class RecordingComponent final : public rt::Component {
+class RecordingComponent final : public hosting::Component {
 public:
-    using Answer = std::function<rt::Variant(std::span<const rt::Variant>)>;
+    using Answer = std::function<hosting::Variant(std::span<const hosting::Variant>)>;
 
-    explicit RecordingComponent(const rt::ComponentSite& site, bool visible);
+    explicit RecordingComponent(const hosting::ComponentSite& site, bool visible);
     ~RecordingComponent() override;
 
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
-                       std::span<const rt::Variant> args) override;
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant> args) override;
     QWidget* widget() const override { return widget_; }
 
-    void setValue(rt::DispId id, rt::Variant value) { values_[id] = std::move(value); }
-    void setAnswer(rt::DispId id, Answer answer) { answers_[id] = std::move(answer); }
-    void failOn(rt::DispId id, const QString& description);
+    void setValue(hosting::DispId id, hosting::Variant value) { values_[id] = std::move(value); }
+    void setAnswer(hosting::DispId id, Answer answer) { answers_[id] = std::move(answer); }
+    void failOn(hosting::DispId id, const QString& description);
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
@@ -52,17 +52,17 @@ public:
     QStringList callLines() const;
 
     // Raises an event to the window, as the real strip would.
-    void raise(rt::DispId event, std::vector<rt::Variant> args = {});
+    void raise(hosting::DispId event, std::vector<hosting::Variant> args = {});
 
-    const rt::StoredSettings& storedSettings() const { return settings_; }
+    const hosting::StoredSettings& storedSettings() const { return settings_; }
 
 private:
-    rt::EventSink* events_;
+    hosting::EventSink* events_;
     QWidget* widget_ = nullptr;
-    QHash<rt::DispId, rt::Variant> values_;
-    QHash<rt::DispId, Answer> answers_;
+    QHash<hosting::DispId, hosting::Variant> values_;
+    QHash<hosting::DispId, Answer> answers_;
     std::vector<RecordedCall> calls_;
-    rt::StoredSettings settings_;
+    hosting::StoredSettings settings_;
     friend struct RecordingRegistration;
 };
 

@@ -10,8 +10,8 @@
 
 #include <set>
 
-using rt::InvokeKind;
-using rt::Variant;
+using hosting::InvokeKind;
+using hosting::Variant;
 using testing::FakeWindow;
 using testing::RecordedCall;
 
@@ -33,13 +33,14 @@ struct Session {
     Session() : w({0.125f, 0.25f}, {}, FakeWindow::Strip::Windowless) {
         namespace Id = components::TabStripId;
         auto& strip = w.strip();
-        strip.setValue(rt::ContainerMember::Left, Variant::r4(120));
-        strip.setValue(rt::ContainerMember::Top, Variant::r4(120));
+        strip.setValue(hosting::ContainerMember::Left, Variant::r4(120));
+        strip.setValue(hosting::ContainerMember::Top, Variant::r4(120));
         strip.setValue(Id::MultiLine, Variant::boolean(true));
         strip.setValue(Id::SelectedTab, Variant::i4(1));
         strip.setValue(Id::TabKey, Variant::text("EDITOR"));
         strip.setValue(Id::TabCount, Variant::i4(0));
-        for (rt::DispId client : {Id::ClientLeft, Id::ClientTop, Id::ClientWidth, Id::ClientHeight})
+        for (hosting::DispId client :
+             {Id::ClientLeft, Id::ClientTop, Id::ClientWidth, Id::ClientHeight})
             strip.setValue(client, Variant::i4(300));
         w.images().setValue(components::ImageListId::ImageCount, Variant::i2(6));
         w.dialogs->inputAnswers = {"2", "EDITOR"};
@@ -137,7 +138,7 @@ void tst_CallTypes::members() {
     QFETCH(QStringList, forms);
     std::set<QString> seen;
     for (const RecordedCall& call : onStrip ? stripCalls_ : imageListCalls_) {
-        if (call.id != rt::DispId(id) || call.kind != kind)
+        if (call.id != hosting::DispId(id) || call.kind != kind)
             continue;
         QVERIFY2(forms.contains(typesOf(call)), qPrintable(call.toString()));
         seen.insert(typesOf(call));
@@ -166,7 +167,7 @@ void tst_CallTypes::noOtherMembers() {
 void tst_CallTypes::addTabAfterTheLastIsMinusOne() {
     int checked = 0;
     for (const RecordedCall& call : stripCalls_) {
-        if (call.id != rt::DispId(0x6003001A) || call.argumentTypes.value(2) != "VT_I2")
+        if (call.id != hosting::DispId(0x6003001A) || call.argumentTypes.value(2) != "VT_I2")
             continue;
         QCOMPARE(call.arguments[2], Variant::i2(-1));
         ++checked;

@@ -11,7 +11,7 @@
 
 using namespace components::TabStripId;
 using components::ImageListId::ImageCount;
-using rt::Variant;
+using hosting::Variant;
 using testing::FakeWindow;
 
 Q_DECLARE_METATYPE(Variant)
@@ -323,7 +323,7 @@ void tst_Commands::trappedFailures() {
     w.strip().setValue(MultiLine, Variant::boolean(true));
     w.dialogs->inputAnswers = {"2"};
     testing::RecordingComponent& component = onImageList ? w.images() : w.strip();
-    if (answer.type() == rt::VarType::Empty)
+    if (answer.type() == hosting::VarType::Empty)
         component.failOn(failing, "No tab 'Q': no such key");
     else
         component.setValue(failing, answer);

@@ -15,7 +15,7 @@
 
 #include <functional>
 
-using rt::Variant;
+using hosting::Variant;
 using testing::Place;
 using testing::placeOf;
 using testing::RealWindow;

@@ -9,7 +9,7 @@ using namespace components::TabStripId;
 using components::TabStripEvent::BeforeClick;
 using components::TabStripEvent::TabClick;
 using components::TabStripEvent::TabRightClick;
-using rt::Variant;
+using hosting::Variant;
 using testing::FakeWindow;
 
 Q_DECLARE_METATYPE(Variant)
@@ -203,9 +203,9 @@ void tst_EventLog::panelSwitch() {
 
 void tst_EventLog::bareEventLines() {
     FakeWindow w;
-    w.strip().raise(rt::ContainerEvent::GotFocus);
+    w.strip().raise(hosting::ContainerEvent::GotFocus);
     w.strip().raise(TabRightClick);
-    w.strip().raise(rt::ContainerEvent::LostFocus);
+    w.strip().raise(hosting::ContainerEvent::LostFocus);
     w.strip().raise(TabRightClick);
     QCOMPARE(logLines(w), QStringList({"GotFocus", "TabRightClick", "LostFocus", "TabRightClick"}));
     QVERIFY(w.strip().calls().empty());

@@ -10,7 +10,7 @@
 #include <limits>
 
 using namespace components::TabStripId;
-using rt::Variant;
+using hosting::Variant;
 using testing::FakeWindow;
 using testing::Place;
 using testing::placeOf;
@@ -146,7 +146,7 @@ void tst_Layout::failingReadSkipsOnlyThatPanel() {
     int topReads = 0;
     w.strip().setAnswer(ClientTop, [&](std::span<const Variant>) -> Variant {
         if (++topReads == 1)
-            throw rt::RuntimeError("client rectangle not ready");
+            throw hosting::RuntimeError("client rectangle not ready");
         return Variant::i4(45);
     });
     const Place storedTab = placeOf(w.control<rt::Panel>("picTab"));

@@ -12,7 +12,7 @@ using components::TabStripId::FlatButtons;
 using components::TabStripId::FlatSeparators;
 using components::TabStripId::HotTrack;
 using components::TabStripId::MultiLine;
-using rt::Variant;
+using hosting::Variant;
 using testing::FakeWindow;
 using testing::RecordingComponent;
 
@@ -74,16 +74,17 @@ void tst_Startup::storedSettingsAsDesigned() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, values);
     FakeWindow w;
-    const rt::StoredSettings& settings =
+    const hosting::StoredSettings& settings =
         strip ? w.strip().storedSettings() : w.images().storedSettings();
     QStringList receivedKeys;
     QStringList received;
-    for (const rt::StoredSetting& setting : settings) {
+    for (const hosting::StoredSetting& setting : settings) {
         receivedKeys << setting.key;
         QString value;
-        if (const auto font = std::dynamic_pointer_cast<rt::FontObject>(
-                setting.value.type() == rt::VarType::Object ? setting.value.toObject() : nullptr)) {
-            const rt::FontDescription& f = font->description();
+        if (const auto font = std::dynamic_pointer_cast<hosting::FontObject>(
+                setting.value.type() == hosting::VarType::Object ? setting.value.toObject()
+                                                                 : nullptr)) {
+            const hosting::FontDescription& f = font->description();
             value = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                         .arg(f.name)
                         .arg(f.pointSize)
@@ -225,7 +226,7 @@ void tst_Startup::styleReadBack() {
     try {
         w.window->Form_Load();
     } catch (const std::exception& e) {
-        raised = rt::errorDescription(e);
+        raised = hosting::errorDescription(e);
     }
     QCOMPARE(raised, error);
     QList<int> actual;

@@ -60,7 +60,7 @@ int RegisterCommand::run(const QStringList& arguments) {
         }
     } catch (const std::exception& error) {
         // Out of memory or anything else: a message and a status, never an abort.
-        err_ << rt::printable(rt::errorDescription(error)) << '\n';
+        err_ << rt::printable(hosting::errorDescription(error)) << '\n';
         return 1;
     }
     err_ << usage();

@@ -176,7 +176,7 @@ int writeGallery(const rt::ComponentRegistry& theirs, const rt::ComponentRegistr
                     for (const auto& f : files) {
                         const QString name = fileName(edges[align], named.name, scale, f.key);
                         if (!f.image.save(folder + QLatin1Char('/') + name, "PNG"))
-                            throw rt::RuntimeError(QStringLiteral("cannot write ") + name);
+                            throw hosting::RuntimeError(QStringLiteral("cannot write ") + name);
                         row.insert(QLatin1String(f.key), name);
                     }
                     row.insert("differing", share);
@@ -186,7 +186,7 @@ int writeGallery(const rt::ComponentRegistry& theirs, const rt::ComponentRegistr
                 }
             }
         }
-    } catch (const rt::RuntimeError& e) {
+    } catch (const hosting::RuntimeError& e) {
         *error = e.description();
         return -1;
     }

@@ -12,7 +12,7 @@
 
 namespace report {
 
-namespace Id = rt::TabStripMember;
+namespace Id = hosting::TabStripMember;
 
 QStringList StripStyle::differencesFrom(const StripStyle& asked) const {
     QStringList declined;
@@ -33,15 +33,15 @@ QStringList StripStyle::differencesFrom(const StripStyle& asked) const {
 
 HostedStrip::HostedStrip(const rt::ComponentRegistry& registry, const QString& progId) {
     host_.resize(480, 360);
-    rt::ComponentSite site;
+    hosting::ComponentSite site;
     site.parent = &host_;
     images_ = registry.create(QString::fromLatin1(components::ImageListProgId),
                               window::imageListStoredSettings(), {&host_, nullptr});
     strip_ = registry.create(progId, window::tabStripStoredSettings(), site);
     if (!strip_->widget())
-        throw rt::RuntimeError(QStringLiteral("\"") + progId +
-                               QStringLiteral("\" has no widget: it is no tab strip"));
-    strip_->put(Id::ImageList, rt::Variant::object(images_));
+        throw hosting::RuntimeError(QStringLiteral("\"") + progId +
+                                    QStringLiteral("\" has no widget: it is no tab strip"));
+    strip_->put(Id::ImageList, hosting::Variant::object(images_));
     widget()->move(8, 8);
     host_.show();
     (void)QTest::qWaitForWindowExposed(&host_);
@@ -53,9 +53,9 @@ HostedStrip::~HostedStrip() {
 }
 
 void HostedStrip::addTab(const QString& caption, int image, const QString& key, int itemData) {
-    strip_->call(Id::AddTab,
-                 {rt::Variant::text(caption), rt::Variant::i4(image), rt::Variant::i2(-1),
-                  rt::Variant::text(key), rt::Variant::i4(itemData)});
+    strip_->call(Id::AddTab, {hosting::Variant::text(caption), hosting::Variant::i4(image),
+                              hosting::Variant::i2(-1), hosting::Variant::text(key),
+                              hosting::Variant::i4(itemData)});
 }
 
 void HostedStrip::addTesterTabs() {
@@ -68,7 +68,7 @@ void HostedStrip::addTesterTabs() {
 
 QList<QImage> HostedStrip::pictures() const {
     QList<QImage> all;
-    if (const auto* source = dynamic_cast<const rt::ImageSource*>(images_.get()))
+    if (const auto* source = dynamic_cast<const hosting::ImageSource*>(images_.get()))
         for (int i = 0; i < source->pictureCount(); ++i)
             all << source->picture(i);
     return all;
@@ -79,16 +79,16 @@ int HostedStrip::tabCount() const {
 }
 
 QString HostedStrip::tabKey(int index) const {
-    return strip_->get(Id::TabKey, {rt::Variant::i4(index)}).toText();
+    return strip_->get(Id::TabKey, {hosting::Variant::i4(index)}).toText();
 }
 
 StripStyle HostedStrip::applyStyle(const StripStyle& style) {
-    strip_->put(Id::MultiLine, rt::Variant::boolean(style.multiLine));
-    strip_->put(Id::Buttons, rt::Variant::boolean(style.buttons));
-    strip_->put(Id::FlatButtons, rt::Variant::boolean(style.flatButtons));
-    strip_->put(Id::FlatSeparators, rt::Variant::boolean(style.flatSeparators));
-    strip_->put(Id::HotTrack, rt::Variant::boolean(style.hotTrack));
-    strip_->put(Id::Align, rt::Variant::i4(style.align));
+    strip_->put(Id::MultiLine, hosting::Variant::boolean(style.multiLine));
+    strip_->put(Id::Buttons, hosting::Variant::boolean(style.buttons));
+    strip_->put(Id::FlatButtons, hosting::Variant::boolean(style.flatButtons));
+    strip_->put(Id::FlatSeparators, hosting::Variant::boolean(style.flatSeparators));
+    strip_->put(Id::HotTrack, hosting::Variant::boolean(style.hotTrack));
+    strip_->put(Id::Align, hosting::Variant::i4(style.align));
     strip_->call(Id::Rebuild);
     StripStyle got;
     got.multiLine = strip_->get(Id::MultiLine).toBool();

@@ -36,7 +36,7 @@ public:
     HostedStrip(const HostedStrip&) = delete;
     HostedStrip& operator=(const HostedStrip&) = delete;
 
-    rt::Component& strip() const { return *strip_; }
+    hosting::Component& strip() const { return *strip_; }
     QWidget* widget() const { return strip_->widget(); }
     QWidget& host() { return host_; }
     // The image list's pictures, as the strip gets them; none when it offers no
@@ -54,8 +54,8 @@ public:
 
 private:
     QWidget host_;
-    std::shared_ptr<rt::Component> images_;
-    std::shared_ptr<rt::Component> strip_;
+    std::shared_ptr<hosting::Component> images_;
+    std::shared_ptr<hosting::Component> strip_;
 };
 
 } // namespace report

@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
         }
         if (verb == QLatin1String("timings") && args.size() == 4)
             return timings(args[1], args[2], args[3]);
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         std::fprintf(stderr, "report_probe: %s\n", qPrintable(error.description()));
         return 1;
     }

@@ -19,7 +19,7 @@ namespace report {
 
 namespace {
 
-namespace Id = rt::TabStripMember;
+namespace Id = hosting::TabStripMember;
 
 constexpr int Repetitions = 5;
 constexpr double GiveUpAfter = 1.0;   // seconds for one operation
@@ -53,7 +53,7 @@ struct ContractSubject final : Subject {
     }
     void removeFirst() override {
         const QString key = hosted.tabKey(1);
-        hosted.strip().call(Id::RemoveTab, {rt::Variant::text(key)});
+        hosted.strip().call(Id::RemoveTab, {hosting::Variant::text(key)});
     }
     QList<QPoint> centres() override { return hosted.tabCentres(2); }
     HostedStrip hosted;

@@ -17,8 +17,8 @@ QByteArray storedImageBytes() {
     return StoredImageEncoder::encode(images);
 }
 
-rt::Variant storedImagesVariant() {
-    return rt::Variant::text(QString::fromLatin1(storedImageBytes()));
+hosting::Variant storedImagesVariant() {
+    return hosting::Variant::text(QString::fromLatin1(storedImageBytes()));
 }
 
 QIcon testerIcon() {

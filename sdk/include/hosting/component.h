@@ -14,7 +14,7 @@
 
 class QWidget;
 
-namespace rt {
+namespace hosting {
 
 // The events a component raises reach the window through its site.
 class HOSTING_EXPORT EventSink {
@@ -64,4 +64,4 @@ public:
 using ComponentFactory =
     std::function<std::shared_ptr<Component>(const StoredSettings&, const ComponentSite&)>;
 
-} // namespace rt
+} // namespace hosting

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtPlugin>
 
-namespace rt {
+namespace hosting {
 
 inline constexpr int HostingInterfaceVersion = HOSTING_INTERFACE_VERSION;
 
@@ -17,12 +17,12 @@ inline constexpr int HostingInterfaceVersion = HOSTING_INTERFACE_VERSION;
 // so that the host can tell which module serves a ProgID, and whether it may load it,
 // without running the module's code. The entry class of a module:
 //
-//   class MyModule final : public QObject, public rt::ComponentModule {
+//   class MyModule final : public QObject, public hosting::ComponentModule {
 //       Q_OBJECT
 //       Q_PLUGIN_METADATA(IID HOSTING_COMPONENT_MODULE_IID FILE "component_module.json")
-//       Q_INTERFACES(rt::ComponentModule)
+//       Q_INTERFACES(hosting::ComponentModule)
 //   public:
-//       std::shared_ptr<rt::Component> create(...) override;
+//       std::shared_ptr<hosting::Component> create(...) override;
 //   };
 //
 // The function writes "component_module.json" for each module target.
@@ -36,6 +36,6 @@ public:
                                               const ComponentSite& site) = 0;
 };
 
-} // namespace rt
+} // namespace hosting
 
-Q_DECLARE_INTERFACE(rt::ComponentModule, HOSTING_COMPONENT_MODULE_IID)
+Q_DECLARE_INTERFACE(hosting::ComponentModule, HOSTING_COMPONENT_MODULE_IID)

@@ -2,7 +2,7 @@
 
 #include "hosting/contract.h"
 
-namespace rt {
+namespace hosting {
 
 // Members that the window answers itself for every hosted visible component, and the
 // focus events it raises for one. The dispatch ids are reserved: a component must not
@@ -49,4 +49,4 @@ inline constexpr ContractEvent ContainerEvents[] = {
     {ContainerEvent::LostFocus, "LostFocus", {}},
 };
 
-} // namespace rt
+} // namespace hosting

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace rt {
+namespace hosting {
 
 // The description of a component kind's members and events, as a type library gives
 // it: what the host passes, in which form, and what it takes back. The host calls by
@@ -80,4 +80,4 @@ constexpr bool distinctIds(std::span<const ContractMember> members,
     return true;
 }
 
-} // namespace rt
+} // namespace hosting

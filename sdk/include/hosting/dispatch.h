@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace rt {
+namespace hosting {
 
 using DispId = std::int32_t;
 
@@ -44,4 +44,4 @@ HOSTING_EXPORT void requireArgumentCount(const QString& member, std::span<const 
                                                     InvokeKind kind);
 [[noreturn]] HOSTING_EXPORT void throwWrongKind(const QString& member, InvokeKind kind);
 
-} // namespace rt
+} // namespace hosting

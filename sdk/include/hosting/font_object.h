@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-namespace rt {
+namespace hosting {
 
 // A font as the window's description and stored settings give it.
 struct FontDescription {
@@ -52,4 +52,4 @@ private:
     FontDescription description_;
 };
 
-} // namespace rt
+} // namespace hosting

@@ -3,10 +3,10 @@
 #include "hosting/container_members.h"
 #include "hosting/contract.h"
 
-namespace rt {
+namespace hosting {
 
 // The image list's contract: the tester reads its image count and hands it to the tab
-// strip, which takes the pictures through rt::ImageSource (image_source.h).
+// strip, which takes the pictures through hosting::ImageSource (image_source.h).
 namespace ImageListMember {
 constexpr DispId ImageCount = 0x68030005;
 } // namespace ImageListMember
@@ -17,4 +17,4 @@ inline constexpr ContractMember ImageListMembers[] = {
 
 static_assert(distinctIds(ImageListMembers, ContainerMembers));
 
-} // namespace rt
+} // namespace hosting

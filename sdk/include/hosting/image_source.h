@@ -4,12 +4,12 @@
 
 #include <QImage>
 
-namespace rt {
+namespace hosting {
 
 // The pictures of an image list, for a component that draws them (a tab strip shows
 // each tab with the picture at its image index). An image list object offers them by
 // deriving from this beside its dispatch interface; a user of the object reaches them
-// with dynamic_cast<const rt::ImageSource*> on the dispatch object it was handed. An
+// with dynamic_cast<const hosting::ImageSource*> on the dispatch object it was handed. An
 // object that does not derive from it has no pictures to give, which is no error: the
 // user then draws none. The type lives in the hosting library, so the cast works across
 // modules that know nothing of each other's classes.
@@ -29,4 +29,4 @@ public:
 // cannot be drawn (an indexed one without a colour table would crash QPainter).
 HOSTING_EXPORT QImage drawablePicture(const ImageSource& source, int index);
 
-} // namespace rt
+} // namespace hosting

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-namespace rt {
+namespace hosting {
 
 // One call of a component's member: its name, kind and arguments, read with late
 // binding's conversions. Every failure throws RuntimeError naming the member and the
@@ -56,4 +56,4 @@ private:
     std::span<const Variant> args_;
 };
 
-} // namespace rt
+} // namespace hosting

@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-namespace rt {
+namespace hosting {
 
 // The one error type of the hosting layer. Components, controls and conversions all
 // raise it; the window shows its description, so the text must name what was wrong.
@@ -53,4 +53,4 @@ inline QString currentErrorDescription() {
                                  : description;
 }
 
-} // namespace rt
+} // namespace hosting

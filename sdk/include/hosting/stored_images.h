@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace rt {
+namespace hosting {
 
 // Reads an image list's stored images (the "images" setting, as bytes): a run of fixed-size
 // records, each a 16 x 16 picture of 24-bit colour with a 1-bit mask. Every field is checked, so a
@@ -20,11 +20,11 @@ public:
     static constexpr std::size_t RecordSize = 940;
 
     // ARGB32 premultiplied images, one per record; a set mask bit gives a fully
-    // transparent pixel. Throws rt::RuntimeError naming the fault.
+    // transparent pixel. Throws hosting::RuntimeError naming the fault.
     static std::vector<QImage> decode(QByteArrayView bytes);
 
 private:
     static QImage decodeRecord(QByteArrayView record, std::size_t index);
 };
 
-} // namespace rt
+} // namespace hosting

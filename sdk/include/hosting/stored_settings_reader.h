@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace rt {
+namespace hosting {
 
 // Reads a component's stored settings by the rules every component keeps: a key given
 // twice is refused, since one of its values would win unseen; a key the component
@@ -35,4 +35,4 @@ private:
     const StoredSettings& settings_;
 };
 
-} // namespace rt
+} // namespace hosting

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace rt {
+namespace hosting {
 
 // What an argument naming a tab says, before any tab is looked up: the end (-1, where
 // the member allows it), a 1-based position, or a key.
@@ -20,7 +20,7 @@ struct HOSTING_EXPORT TabName {
 
     // A number is a position (or -1 for the end); a text of decimal digits only is a
     // position too, so "2" names the second tab even where a key reads "2"; any other
-    // text is a key, compared exactly. Throws rt::RuntimeError with a message that
+    // text is a key, compared exactly. Throws hosting::RuntimeError with a message that
     // says what was given, without the member's name.
     static TabName parse(const Variant& name, bool endAllowed);
 
@@ -29,4 +29,4 @@ struct HOSTING_EXPORT TabName {
     static std::optional<std::int64_t> positionInText(const QString& text);
 };
 
-} // namespace rt
+} // namespace hosting

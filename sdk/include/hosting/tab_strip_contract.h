@@ -3,7 +3,7 @@
 #include "hosting/container_members.h"
 #include "hosting/contract.h"
 
-namespace rt {
+namespace hosting {
 
 // The tab strip's contract: what the tester calls on the component it creates for
 // "zphTabStrip.TabControl", and the events it handles. A tab is named by its 1-based
@@ -105,4 +105,4 @@ inline constexpr ContractEvent TabStripEvents[] = {
 
 static_assert(distinctIds(TabStripMembers, ContainerMembers));
 
-} // namespace rt
+} // namespace hosting

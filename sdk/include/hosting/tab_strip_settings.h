@@ -6,7 +6,7 @@
 
 #include <QSize>
 
-namespace rt {
+namespace hosting {
 
 // What a tab strip is created with: the stored settings "_extentx" and "_extenty"
 // (VT_I4, hundredths of a millimetre, not negative), "font" (a font object) and
@@ -22,4 +22,4 @@ struct HOSTING_EXPORT TabStripSettings {
     static TabStripSettings fromStored(const QString& component, const StoredSettings& settings);
 };
 
-} // namespace rt
+} // namespace hosting

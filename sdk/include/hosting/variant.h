@@ -8,7 +8,7 @@
 #include <memory>
 #include <variant>
 
-namespace rt {
+namespace hosting {
 
 class Dispatch;
 
@@ -78,4 +78,4 @@ private:
 
 HOSTING_EXPORT QString varTypeName(VarType type);
 
-} // namespace rt
+} // namespace hosting

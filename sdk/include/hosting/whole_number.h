@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace rt {
+namespace hosting {
 
 // Rounds to the nearest whole number, a value exactly halfway going to the even
 // neighbour (2.5 -> 2, 3.5 -> 4). Throws RuntimeError("Overflow") when the result
@@ -18,4 +18,4 @@ HOSTING_EXPORT std::int16_t toWholeInt16(double value);
 // any locale.
 HOSTING_EXPORT QString wholeNumberText(std::int64_t value);
 
-} // namespace rt
+} // namespace hosting

@@ -13,20 +13,20 @@ namespace faultystrips {
 
 namespace {
 
-using rt::TabStripMember::ClearTabs;
-using rt::TabStripMember::RemoveTab;
-using rt::TabStripMember::TabIcon;
-using rt::TabStripMember::TabText;
+using hosting::TabStripMember::ClearTabs;
+using hosting::TabStripMember::RemoveTab;
+using hosting::TabStripMember::TabIcon;
+using hosting::TabStripMember::TabText;
 
 enum class Fault { CrashInTabText, HangInRemoveTab, ThrowIntInClearTabs, EmptyErrorInTabIcon };
 
-class FaultyStrip final : public rt::Component {
+class FaultyStrip final : public hosting::Component {
 public:
-    FaultyStrip(Fault fault, std::shared_ptr<rt::Component> sound)
+    FaultyStrip(Fault fault, std::shared_ptr<hosting::Component> sound)
         : fault_(fault), sound_(std::move(sound)) {}
 
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind,
-                       std::span<const rt::Variant> args) override {
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant> args) override {
         if (fault_ == Fault::CrashInTabText && id == TabText)
             std::raise(SIGSEGV);
         if (fault_ == Fault::HangInRemoveTab && id == RemoveTab)
@@ -35,21 +35,21 @@ public:
         if (fault_ == Fault::ThrowIntInClearTabs && id == ClearTabs)
             throw 42;
         if (fault_ == Fault::EmptyErrorInTabIcon && id == TabIcon)
-            throw rt::RuntimeError(QString());
+            throw hosting::RuntimeError(QString());
         return sound_->invoke(id, kind, args);
     }
     QWidget* widget() const override { return sound_->widget(); }
 
 private:
     Fault fault_;
-    std::shared_ptr<rt::Component> sound_;
+    std::shared_ptr<hosting::Component> sound_;
 };
 
 } // namespace
 
-std::shared_ptr<rt::Component> FaultyStripsModule::create(const QString& progId,
-                                                          const rt::StoredSettings& settings,
-                                                          const rt::ComponentSite& site) {
+std::shared_ptr<hosting::Component>
+FaultyStripsModule::create(const QString& progId, const hosting::StoredSettings& settings,
+                           const hosting::ComponentSite& site) {
     const Fault fault = progId == QLatin1String("Faulty.CrashInTabText")    ? Fault::CrashInTabText
                         : progId == QLatin1String("Faulty.HangInRemoveTab") ? Fault::HangInRemoveTab
                         : progId == QLatin1String("Faulty.ThrowIntInClearTabs")

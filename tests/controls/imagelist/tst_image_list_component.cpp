@@ -11,47 +11,48 @@ using controls::ImageListComponent;
 
 namespace {
 
-constexpr rt::DispId ImageCountId = rt::ImageListMember::ImageCount;
+constexpr hosting::DispId ImageCountId = hosting::ImageListMember::ImageCount;
 
-rt::StoredSettings validSettings(const QByteArray& images = srb::records(6)) {
+hosting::StoredSettings validSettings(const QByteArray& images = srb::records(6)) {
     return {
-        {QStringLiteral("_extentx"), rt::Variant::i4(953)},
-        {QStringLiteral("_extenty"), rt::Variant::i4(953)},
-        {QStringLiteral("colourdepth"), rt::Variant::i4(24)},
-        {QStringLiteral("size"), rt::Variant::i4(static_cast<std::int32_t>(images.size()))},
-        {QStringLiteral("images"), rt::bytesAsText(images)},
+        {QStringLiteral("_extentx"), hosting::Variant::i4(953)},
+        {QStringLiteral("_extenty"), hosting::Variant::i4(953)},
+        {QStringLiteral("colourdepth"), hosting::Variant::i4(24)},
+        {QStringLiteral("size"), hosting::Variant::i4(static_cast<std::int32_t>(images.size()))},
+        {QStringLiteral("images"), hosting::bytesAsText(images)},
     };
 }
 
-rt::StoredSettings with(rt::StoredSettings settings, const QString& key, rt::Variant value) {
-    for (rt::StoredSetting& setting : settings)
+hosting::StoredSettings with(hosting::StoredSettings settings, const QString& key,
+                             hosting::Variant value) {
+    for (hosting::StoredSetting& setting : settings)
         if (setting.key == key)
             setting.value = std::move(value);
     return settings;
 }
 
-rt::StoredSettings without(rt::StoredSettings settings, const QString& key) {
-    std::erase_if(settings, [&](const rt::StoredSetting& s) { return s.key == key; });
+hosting::StoredSettings without(hosting::StoredSettings settings, const QString& key) {
+    std::erase_if(settings, [&](const hosting::StoredSetting& s) { return s.key == key; });
     return settings;
 }
 
 template <typename F> QString failureOf(F&& action) {
     try {
         action();
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         return error.description();
     }
     return {};
 }
 
-std::shared_ptr<ImageListComponent> createList(const rt::StoredSettings& settings) {
+std::shared_ptr<ImageListComponent> createList(const hosting::StoredSettings& settings) {
     return std::dynamic_pointer_cast<ImageListComponent>(
-        ImageListComponent::create(settings, rt::ComponentSite{}));
+        ImageListComponent::create(settings, hosting::ComponentSite{}));
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(rt::StoredSettings)
+Q_DECLARE_METATYPE(hosting::StoredSettings)
 
 class tst_ImageListComponent : public QObject {
     Q_OBJECT
@@ -67,36 +68,37 @@ private slots:
 };
 
 void tst_ImageListComponent::creationFailsNamingTheFault_data() {
-    QTest::addColumn<rt::StoredSettings>("settings");
+    QTest::addColumn<hosting::StoredSettings>("settings");
     QTest::addColumn<QStringList>("messageParts");
 
-    const rt::StoredSettings valid = validSettings();
+    const hosting::StoredSettings valid = validSettings();
     for (const char* key : {"_extentx", "_extenty", "colourdepth", "size", "images"}) {
         const QString k = QString::fromLatin1(key);
         QTest::addRow("%s missing", key)
             << without(valid, k) << QStringList{'"' + k + '"', "missing"};
         const bool isBytes = k == QLatin1String("images");
-        const rt::Variant wrongType = isBytes ? rt::Variant::i4(5640) : rt::Variant::i2(24);
+        const hosting::Variant wrongType =
+            isBytes ? hosting::Variant::i4(5640) : hosting::Variant::i2(24);
         QTest::addRow("%s mistyped", key)
             << with(valid, k, wrongType)
             << QStringList{'"' + k + '"', wrongType.typeName(), isBytes ? "VT_BSTR" : "VT_I4"};
     }
     // A key it does not know is passed over, so a misspelt one reads as missing.
-    rt::StoredSettings misspelt = valid;
+    hosting::StoredSettings misspelt = valid;
     misspelt.back().key = QStringLiteral("image");
     QTest::newRow("misspelt key") << misspelt << QStringList{"\"images\"", "missing"};
-    rt::StoredSettings doubled = valid;
+    hosting::StoredSettings doubled = valid;
     doubled.push_back(valid.back());
     QTest::newRow("key twice") << doubled << QStringList{"\"images\"", "twice"};
 
-    QTest::newRow("size one short")
-        << with(valid, "size", rt::Variant::i4(5639)) << QStringList{"\"size\"", "5639", "5640"};
-    QTest::newRow("size of seven records")
-        << with(valid, "size", rt::Variant::i4(6580)) << QStringList{"\"size\"", "6580", "5640"};
+    QTest::newRow("size one short") << with(valid, "size", hosting::Variant::i4(5639))
+                                    << QStringList{"\"size\"", "5639", "5640"};
+    QTest::newRow("size of seven records") << with(valid, "size", hosting::Variant::i4(6580))
+                                           << QStringList{"\"size\"", "6580", "5640"};
     QTest::newRow("size negative")
-        << with(valid, "size", rt::Variant::i4(-1)) << QStringList{"\"size\"", "-1"};
-    QTest::newRow("colourdepth 32")
-        << with(valid, "colourdepth", rt::Variant::i4(32)) << QStringList{"\"colourdepth\"", "32"};
+        << with(valid, "size", hosting::Variant::i4(-1)) << QStringList{"\"size\"", "-1"};
+    QTest::newRow("colourdepth 32") << with(valid, "colourdepth", hosting::Variant::i4(32))
+                                    << QStringList{"\"colourdepth\"", "32"};
 
     QTest::newRow("images truncated, size agreeing")
         << validSettings(srb::records(6).first(5000))
@@ -109,15 +111,15 @@ void tst_ImageListComponent::creationFailsNamingTheFault_data() {
     QTest::newRow("record header wrong")
         << validSettings(badHeader) << QStringList{"\"images\"", "record 3", "bits per pixel"};
 
-    QString wide = rt::bytesAsText(srb::records(6)).toText();
+    QString wide = hosting::bytesAsText(srb::records(6)).toText();
     wide[100] = QChar(0x20ac);
     QTest::newRow("images text holds a non-byte")
-        << with(valid, "images", rt::Variant::text(wide))
+        << with(valid, "images", hosting::Variant::text(wide))
         << QStringList{"\"images\"", "U+20ac", "offset 100"};
 }
 
 void tst_ImageListComponent::creationFailsNamingTheFault() {
-    QFETCH(rt::StoredSettings, settings);
+    QFETCH(hosting::StoredSettings, settings);
     QFETCH(QStringList, messageParts);
     const QString message = failureOf([&] { createList(settings); });
     QVERIFY2(!message.isEmpty(), "creation succeeded");
@@ -148,34 +150,35 @@ void tst_ImageListComponent::answersImageCount_data() {
 void tst_ImageListComponent::answersImageCount() {
     QFETCH(int, records);
     const auto list = createList(validSettings(srb::records(records)));
-    const rt::Variant count = list->get(ImageCountId);
+    const hosting::Variant count = list->get(ImageCountId);
     QCOMPARE(count.typeName(), QStringLiteral("VT_I2"));
     QCOMPARE(count.toInt32(), records);
 }
 
 void tst_ImageListComponent::rejectsBadCalls_data() {
-    QTest::addColumn<rt::DispId>("id");
-    QTest::addColumn<rt::InvokeKind>("kind");
+    QTest::addColumn<hosting::DispId>("id");
+    QTest::addColumn<hosting::InvokeKind>("kind");
     QTest::addColumn<int>("argumentCount");
     QTest::addColumn<QString>("messagePart");
-    QTest::newRow("put") << ImageCountId << rt::InvokeKind::PropertyPut << 1
+    QTest::newRow("put") << ImageCountId << hosting::InvokeKind::PropertyPut << 1
                          << QStringLiteral("ImageCount cannot be written");
-    QTest::newRow("call") << ImageCountId << rt::InvokeKind::Method << 0
+    QTest::newRow("call") << ImageCountId << hosting::InvokeKind::Method << 0
                           << QStringLiteral("ImageCount cannot be called");
     QTest::newRow("get with an argument")
-        << ImageCountId << rt::InvokeKind::PropertyGet << 1 << QStringLiteral("1 given");
+        << ImageCountId << hosting::InvokeKind::PropertyGet << 1 << QStringLiteral("1 given");
     QTest::newRow("unknown member")
-        << rt::DispId{0x68030006} << rt::InvokeKind::PropertyGet << 0 << QStringLiteral("68030006");
+        << hosting::DispId{0x68030006} << hosting::InvokeKind::PropertyGet << 0
+        << QStringLiteral("68030006");
 }
 
 void tst_ImageListComponent::rejectsBadCalls() {
-    QFETCH(rt::DispId, id);
-    QFETCH(rt::InvokeKind, kind);
+    QFETCH(hosting::DispId, id);
+    QFETCH(hosting::InvokeKind, kind);
     QFETCH(int, argumentCount);
     QFETCH(QString, messagePart);
     const auto list = createList(validSettings());
-    const std::vector<rt::Variant> args(static_cast<std::size_t>(argumentCount),
-                                        rt::Variant::i4(1));
+    const std::vector<hosting::Variant> args(static_cast<std::size_t>(argumentCount),
+                                             hosting::Variant::i4(1));
     const QString message = failureOf([&] { list->invoke(id, kind, args); });
     QVERIFY2(message.contains(messagePart),
              qPrintable(QStringLiteral("\"%1\" lacks \"%2\"").arg(message, messagePart)));

@@ -5,14 +5,14 @@
 #include <QTest>
 
 namespace srb = stored_record_builder;
-using rt::StoredImages;
+using hosting::StoredImages;
 
 namespace {
 
 QString decodeFailure(const QByteArray& bytes) {
     try {
         StoredImages::decode(bytes);
-    } catch (const rt::RuntimeError& error) {
+    } catch (const hosting::RuntimeError& error) {
         return error.description();
     }
     return {};

@@ -12,22 +12,23 @@
 namespace testing {
 
 // The tester's stored settings for the strip, hot tracking as asked.
-inline rt::StoredSettings storedSettings(bool hotTrack = true) {
-    rt::FontDescription font;
+inline hosting::StoredSettings storedSettings(bool hotTrack = true) {
+    hosting::FontDescription font;
     font.name = QStringLiteral("Tahoma");
     return {
-        {QStringLiteral("_extentx"), rt::Variant::i4(10821)},
-        {QStringLiteral("_extenty"), rt::Variant::i4(5847)},
-        {QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(font))},
-        {QStringLiteral("hottrack"), rt::Variant::boolean(hotTrack)},
+        {QStringLiteral("_extentx"), hosting::Variant::i4(10821)},
+        {QStringLiteral("_extenty"), hosting::Variant::i4(5847)},
+        {QStringLiteral("font"),
+         hosting::Variant::object(std::make_shared<hosting::FontObject>(font))},
+        {QStringLiteral("hottrack"), hosting::Variant::boolean(hotTrack)},
     };
 }
 
 // Records "BeforeClick 2", "TabClick 2", "TabRightClick"; may cancel or throw.
-class Sink final : public rt::EventSink {
+class Sink final : public hosting::EventSink {
 public:
-    void raiseEvent(rt::DispId event, std::span<const rt::Variant> args) override {
-        namespace Event = rt::TabStripEvent;
+    void raiseEvent(hosting::DispId event, std::span<const hosting::Variant> args) override {
+        namespace Event = hosting::TabStripEvent;
         QString line = event == Event::BeforeClick ? QStringLiteral("BeforeClick")
                        : event == Event::TabClick  ? QStringLiteral("TabClick")
                                                    : QStringLiteral("TabRightClick");
@@ -35,9 +36,9 @@ public:
             line += QLatin1Char(' ') + args[0].toText();
         lines << line;
         if (event == Event::BeforeClick && cancel)
-            const_cast<rt::Variant&>(args[1]).assign(rt::Variant::boolean(true));
+            const_cast<hosting::Variant&>(args[1]).assign(hosting::Variant::boolean(true));
         if (event == Event::BeforeClick && fail)
-            throw rt::RuntimeError(QStringLiteral("the handler failed"));
+            throw hosting::RuntimeError(QStringLiteral("the handler failed"));
     }
     QStringList lines;
     bool cancel = false;
@@ -46,7 +47,7 @@ public:
 
 // The strip in a shown host window at 8, 8, created from the stored settings.
 struct Strip {
-    explicit Strip(const rt::StoredSettings& settings = storedSettings()) {
+    explicit Strip(const hosting::StoredSettings& settings = storedSettings()) {
         host.resize(440, 320);
         component = qtabbarstrip::TabBarStripComponent::create(settings, {&host, &sink});
         component->widget()->move(8, 8);
@@ -54,9 +55,9 @@ struct Strip {
         (void)QTest::qWaitForWindowExposed(&host);
     }
     void addTab(const QString& caption, int image, const QString& key) {
-        component->call(rt::TabStripMember::AddTab,
-                        {rt::Variant::text(caption), rt::Variant::i4(image), rt::Variant::i2(-1),
-                         rt::Variant::text(key)});
+        component->call(hosting::TabStripMember::AddTab,
+                        {hosting::Variant::text(caption), hosting::Variant::i4(image),
+                         hosting::Variant::i2(-1), hosting::Variant::text(key)});
     }
     // "Tab 1" ... "Tab n", keyed "K1" ... "Kn".
     void addTabs(int count) {
@@ -65,11 +66,11 @@ struct Strip {
                    QStringLiteral("K") + QString::number(i));
     }
     QTabBar& bar() const { return *component->widget()->findChild<QTabBar*>(); }
-    int selected() const { return component->get(rt::TabStripMember::SelectedTab).toInt32(); }
+    int selected() const { return component->get(hosting::TabStripMember::SelectedTab).toInt32(); }
 
     QWidget host;
     Sink sink;
-    std::shared_ptr<rt::Component> component;
+    std::shared_ptr<hosting::Component> component;
 };
 
 } // namespace testing

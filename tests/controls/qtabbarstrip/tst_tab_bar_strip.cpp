@@ -13,22 +13,23 @@
 #include <QtTest>
 
 using namespace qtabbarstrip;
-namespace Member = rt::TabStripMember;
-namespace Event = rt::TabStripEvent;
+namespace Member = hosting::TabStripMember;
+namespace Event = hosting::TabStripEvent;
 using testing::errorOf;
 using testing::Sink;
 using testing::storedSettings;
 using testing::Strip;
 
-Q_DECLARE_METATYPE(rt::Variant)
+Q_DECLARE_METATYPE(hosting::Variant)
 
 namespace {
 
 // An image list of two pictures, offered as the SDK's image source.
-class TwoPictures final : public rt::Dispatch, public rt::ImageSource {
+class TwoPictures final : public hosting::Dispatch, public hosting::ImageSource {
 public:
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind, std::span<const rt::Variant>) override {
-        rt::throwUnknownMember(QStringLiteral("TwoPictures"), id, kind);
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant>) override {
+        hosting::throwUnknownMember(QStringLiteral("TwoPictures"), id, kind);
     }
     int pictureCount() const override { return 2; }
     QImage picture(int index) const override {
@@ -41,10 +42,11 @@ public:
 };
 
 // A dispatch object that offers no pictures.
-class NoPictures final : public rt::Dispatch {
+class NoPictures final : public hosting::Dispatch {
 public:
-    rt::Variant invoke(rt::DispId id, rt::InvokeKind kind, std::span<const rt::Variant>) override {
-        rt::throwUnknownMember(QStringLiteral("NoPictures"), id, kind);
+    hosting::Variant invoke(hosting::DispId id, hosting::InvokeKind kind,
+                            std::span<const hosting::Variant>) override {
+        hosting::throwUnknownMember(QStringLiteral("NoPictures"), id, kind);
     }
 };
 
@@ -69,34 +71,34 @@ private slots:
 void tst_TabBarStrip::storedSettingsFaults_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("drop");
-    QTest::addColumn<rt::Variant>("value");
+    QTest::addColumn<hosting::Variant>("value");
     QTest::addColumn<QString>("expected");
     // clang-format off
-    QTest::newRow("no width")         << "_extentx" << true  << rt::Variant()               << "\"_extentx\" is missing";
-    QTest::newRow("no font")          << "font"     << true  << rt::Variant()               << "\"font\" is missing";
-    QTest::newRow("no hottrack")      << "hottrack" << true  << rt::Variant()               << "\"hottrack\" is missing";
-    QTest::newRow("height as text")   << "_extenty" << false << rt::Variant::text("5847")   << "\"_extenty\" must be VT_I4, not VT_BSTR";
-    QTest::newRow("negative width")   << "_extentx" << false << rt::Variant::i4(-5)         << "\"_extentx\" must not be negative, not -5";
-    QTest::newRow("hottrack as -1")   << "hottrack" << false << rt::Variant::i2(-1)         << "\"hottrack\" must be VT_BOOL, not VT_I2";
-    QTest::newRow("font of no font")  << "font"     << false << rt::Variant::object(std::make_shared<NoPictures>()) << "\"font\" must hold a font object";
-    QTest::newRow("font of 5000 points") << "font" << false << rt::Variant::object(std::make_shared<rt::FontObject>(rt::FontDescription{QStringLiteral("Tahoma"), 5000}))
+    QTest::newRow("no width")         << "_extentx" << true  << hosting::Variant()               << "\"_extentx\" is missing";
+    QTest::newRow("no font")          << "font"     << true  << hosting::Variant()               << "\"font\" is missing";
+    QTest::newRow("no hottrack")      << "hottrack" << true  << hosting::Variant()               << "\"hottrack\" is missing";
+    QTest::newRow("height as text")   << "_extenty" << false << hosting::Variant::text("5847")   << "\"_extenty\" must be VT_I4, not VT_BSTR";
+    QTest::newRow("negative width")   << "_extentx" << false << hosting::Variant::i4(-5)         << "\"_extentx\" must not be negative, not -5";
+    QTest::newRow("hottrack as -1")   << "hottrack" << false << hosting::Variant::i2(-1)         << "\"hottrack\" must be VT_BOOL, not VT_I2";
+    QTest::newRow("font of no font")  << "font"     << false << hosting::Variant::object(std::make_shared<NoPictures>()) << "\"font\" must hold a font object";
+    QTest::newRow("font of 5000 points") << "font" << false << hosting::Variant::object(std::make_shared<hosting::FontObject>(hosting::FontDescription{QStringLiteral("Tahoma"), 5000}))
                                          << "\"font\" holds a font that cannot be used";
-    QTest::newRow("hottrack twice") << "hottrack" << false << rt::Variant() << "\"hottrack\" is given twice";
+    QTest::newRow("hottrack twice") << "hottrack" << false << hosting::Variant() << "\"hottrack\" is given twice";
     // clang-format on
 }
 
 void tst_TabBarStrip::storedSettingsFaults() {
     QFETCH(QString, key);
     QFETCH(bool, drop);
-    QFETCH(rt::Variant, value);
+    QFETCH(hosting::Variant, value);
     QFETCH(QString, expected);
-    rt::StoredSettings settings = storedSettings();
+    hosting::StoredSettings settings = storedSettings();
     for (auto it = settings.begin(); it != settings.end(); ++it) {
         if (it->key != key)
             continue;
         if (drop)
             settings.erase(it);
-        else if (value.type() == rt::VarType::Empty)
+        else if (value.type() == hosting::VarType::Empty)
             settings.push_back(*it); // an empty value stands for the key given again
         else
             it->value = value;
@@ -113,20 +115,20 @@ void tst_TabBarStrip::storedSettingsFaults() {
 void tst_TabBarStrip::refusedStylesReadOffAfterRebuild() {
     Strip s;
     s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
-    for (rt::DispId flag : {Member::MultiLine, Member::Buttons, Member::FlatButtons,
-                            Member::FlatSeparators, Member::HotTrack})
-        s.component->put(flag, rt::Variant::boolean(true));
-    s.component->put(Member::HotTrack, rt::Variant::boolean(false));
-    s.component->put(Member::Align, rt::Variant::i4(2));
+    for (hosting::DispId flag : {Member::MultiLine, Member::Buttons, Member::FlatButtons,
+                                 Member::FlatSeparators, Member::HotTrack})
+        s.component->put(flag, hosting::Variant::boolean(true));
+    s.component->put(Member::HotTrack, hosting::Variant::boolean(false));
+    s.component->put(Member::Align, hosting::Variant::i4(2));
     // Read back as written until Rebuild, and the bar still as it was.
-    QCOMPARE(s.component->get(Member::MultiLine), rt::Variant::boolean(true));
+    QCOMPARE(s.component->get(Member::MultiLine), hosting::Variant::boolean(true));
     QCOMPARE(s.bar().shape(), QTabBar::RoundedNorth);
     s.component->call(Member::Rebuild);
-    for (rt::DispId flag :
+    for (hosting::DispId flag :
          {Member::MultiLine, Member::Buttons, Member::FlatButtons, Member::FlatSeparators})
-        QCOMPARE(s.component->get(flag), rt::Variant::boolean(false));
-    QCOMPARE(s.component->get(Member::HotTrack), rt::Variant::boolean(false));
-    QCOMPARE(s.component->get(Member::Align), rt::Variant::i4(2));
+        QCOMPARE(s.component->get(flag), hosting::Variant::boolean(false));
+    QCOMPARE(s.component->get(Member::HotTrack), hosting::Variant::boolean(false));
+    QCOMPARE(s.component->get(Member::Align), hosting::Variant::i4(2));
     QCOMPARE(s.bar().shape(), QTabBar::RoundedSouth);
 }
 
@@ -145,7 +147,7 @@ void tst_TabBarStrip::alignSetsTheBarsShape() {
     QFETCH(int, shape);
     Strip s;
     s.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
-    s.component->put(Member::Align, rt::Variant::i4(align));
+    s.component->put(Member::Align, hosting::Variant::i4(align));
     s.component->call(Member::Rebuild);
     QCOMPARE(int(s.bar().shape()), shape);
     const QRect bar = s.bar().geometry();
@@ -171,7 +173,7 @@ void tst_TabBarStrip::alignSetsTheBarsShape() {
 void tst_TabBarStrip::picturesOfAnImageSource() {
     Strip s;
     s.addTab(QStringLiteral("before the list"), 1, QStringLiteral("A"));
-    s.component->put(Member::ImageList, rt::Variant::object(std::make_shared<TwoPictures>()));
+    s.component->put(Member::ImageList, hosting::Variant::object(std::make_shared<TwoPictures>()));
     s.addTab(QStringLiteral("first picture"), 0, QStringLiteral("B"));
     s.addTab(QStringLiteral("none at -1"), -1, QStringLiteral("C"));
     s.addTab(QStringLiteral("none past the end"), 2, QStringLiteral("D"));
@@ -183,11 +185,11 @@ void tst_TabBarStrip::picturesOfAnImageSource() {
     QCOMPARE(colour(1), QColor(Qt::red));
     QCOMPARE(colour(2), QColor());
     QCOMPARE(colour(3), QColor());
-    QCOMPARE(s.component->get(Member::TabIcon, {rt::Variant::i4(4)}), rt::Variant::i4(2));
+    QCOMPARE(s.component->get(Member::TabIcon, {hosting::Variant::i4(4)}), hosting::Variant::i4(2));
     // A list that offers no pictures takes them away, without failing.
-    s.component->put(Member::ImageList, rt::Variant::object(std::make_shared<NoPictures>()));
+    s.component->put(Member::ImageList, hosting::Variant::object(std::make_shared<NoPictures>()));
     QCOMPARE(colour(0), QColor());
-    QCOMPARE(s.component->get(Member::TabIcon, {rt::Variant::i4(1)}), rt::Variant::i4(1));
+    QCOMPARE(s.component->get(Member::TabIcon, {hosting::Variant::i4(1)}), hosting::Variant::i4(1));
 }
 
 // QTabBar takes "&S" as the access key S, which would change the tab behind the
@@ -201,8 +203,8 @@ void tst_TabBarStrip::captionsAreNoAccessKeys() {
     QTest::keyClick(&s.host, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(s.selected(), 1);
     QCOMPARE(s.sink.lines, QStringList());
-    QCOMPARE(s.component->get(Member::TabText, {rt::Variant::i4(2)}),
-             rt::Variant::text(QStringLiteral("&Save && Load")));
+    QCOMPARE(s.component->get(Member::TabText, {hosting::Variant::i4(2)}),
+             hosting::Variant::text(QStringLiteral("&Save && Load")));
 }
 
 // A key names one tab, so a name never has to pick among several; the empty key is no
@@ -216,8 +218,9 @@ void tst_TabBarStrip::keysNameOneTab() {
     QVERIFY2(error.contains(QLatin1String("AddTab: the key \"A\" is already used by tab 1")),
              qPrintable(error));
     s.addTab(QStringLiteral("c"), 0, QString());
-    QCOMPARE(s.component->get(Member::TabCount), rt::Variant::i4(3));
-    QCOMPARE(s.component->get(Member::TabText, {rt::Variant::i4(3)}), rt::Variant::text("c"));
+    QCOMPARE(s.component->get(Member::TabCount), hosting::Variant::i4(3));
+    QCOMPARE(s.component->get(Member::TabText, {hosting::Variant::i4(3)}),
+             hosting::Variant::text("c"));
 }
 
 // Keys and the wheel move the current tab only through BeforeClick and TabClick.
@@ -251,7 +254,7 @@ void tst_TabBarStrip::userChangesGoThroughClickEvents() {
     Strip s;
     for (const char* key : {"A", "B", "C", "D"})
         s.addTab(QString::fromLatin1(key).toLower(), 0, QString::fromLatin1(key));
-    s.component->put(Member::Align, rt::Variant::i4(align));
+    s.component->put(Member::Align, hosting::Variant::i4(align));
     s.component->call(Member::Rebuild);
     QTest::mouseClick(&s.bar(), Qt::LeftButton, {}, s.bar().tabRect(1).center());
     QCOMPARE(s.selected(), 2);

@@ -11,7 +11,7 @@
 #include <set>
 
 using testing::Strip;
-namespace Member = rt::TabStripMember;
+namespace Member = hosting::TabStripMember;
 
 namespace {
 
@@ -157,7 +157,7 @@ void tst_TabBarStripAccessibility::showingOnlyInView() {
     QFETCH(bool, scrolled);
     Strip s;
     s.addTabs(30);
-    s.component->put(Member::Align, rt::Variant::i4(align));
+    s.component->put(Member::Align, hosting::Variant::i4(align));
     s.component->call(Member::Rebuild);
     if (scrolled) {
         s.bar().setCurrentIndex(29);
@@ -182,7 +182,7 @@ void tst_TabBarStripAccessibility::namesFollowTheTabs() {
     for (QAccessibleInterface* tab : pageTabs(s))
         names << tab->text(QAccessible::Name);
     QCOMPARE(names, (QStringList{"Save & Close", "b", "c"}));
-    s.component->call(Member::RemoveTab, {rt::Variant::text(QStringLiteral("B"))});
+    s.component->call(Member::RemoveTab, {hosting::Variant::text(QStringLiteral("B"))});
     // Asked before the list is walked again, which lets go of the removed tab's interface.
     QVERIFY(!second->isValid());
     QCOMPARE(second->text(QAccessible::Name), QString());

@@ -9,7 +9,7 @@
 
 using testing::storedSettings;
 using testing::Strip;
-namespace Member = rt::TabStripMember;
+namespace Member = hosting::TabStripMember;
 
 namespace {
 
@@ -112,10 +112,10 @@ void tst_TabBarStripHosting::clientNeverNegative() {
     QFETCH(QSize, size);
     Strip s;
     s.addTabs(6);
-    s.component->put(Member::Align, rt::Variant::i4(align));
+    s.component->put(Member::Align, hosting::Variant::i4(align));
     s.component->call(Member::Rebuild);
     s.component->widget()->setGeometry(QRect(QPoint(20, 30), size));
-    const auto read = [&](rt::DispId id) { return s.component->get(id).toInt32(); };
+    const auto read = [&](hosting::DispId id) { return s.component->get(id).toInt32(); };
     const int left = read(Member::ClientLeft), top = read(Member::ClientTop);
     const int width = read(Member::ClientWidth), height = read(Member::ClientHeight);
     const QString client =

@@ -2,8 +2,8 @@
 
 #include "hosting/tab_strip_contract.h"
 
-void RecordingEventSink::raiseEvent(rt::DispId event, std::span<const rt::Variant> args) {
-    using namespace rt::TabStripEvent;
+void RecordingEventSink::raiseEvent(hosting::DispId event, std::span<const hosting::Variant> args) {
+    using namespace hosting::TabStripEvent;
     QString line = event == BeforeClick     ? QStringLiteral("BeforeClick")
                    : event == TabClick      ? QStringLiteral("TabClick")
                    : event == TabRightClick ? QStringLiteral("TabRightClick")

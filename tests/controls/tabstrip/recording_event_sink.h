@@ -9,11 +9,11 @@
 
 // Records every event as one line, "BeforeClick 2", "TabClick 2", "TabRightClick",
 // and lets a test answer an event, for instance by cancelling or calling back.
-class RecordingEventSink final : public rt::EventSink {
+class RecordingEventSink final : public hosting::EventSink {
 public:
-    using Answer = std::function<void(rt::DispId, std::span<const rt::Variant>)>;
+    using Answer = std::function<void(hosting::DispId, std::span<const hosting::Variant>)>;
 
-    void raiseEvent(rt::DispId event, std::span<const rt::Variant> args) override;
+    void raiseEvent(hosting::DispId event, std::span<const hosting::Variant> args) override;
 
     QStringList lines;
     Answer answer;

@@ -9,22 +9,23 @@
 
 using namespace controls;
 
-rt::StoredSettings storedTabStripSettings() {
-    rt::FontDescription font;
+hosting::StoredSettings storedTabStripSettings() {
+    hosting::FontDescription font;
     font.name = QStringLiteral("Tahoma");
     font.pointSize = 8.25;
     return {
-        {QStringLiteral("_extentx"), rt::Variant::i4(10821)},
-        {QStringLiteral("_extenty"), rt::Variant::i4(5847)},
-        {QStringLiteral("font"), rt::Variant::object(std::make_shared<rt::FontObject>(font))},
-        {QStringLiteral("hottrack"), rt::Variant::boolean(true)},
+        {QStringLiteral("_extentx"), hosting::Variant::i4(10821)},
+        {QStringLiteral("_extenty"), hosting::Variant::i4(5847)},
+        {QStringLiteral("font"),
+         hosting::Variant::object(std::make_shared<hosting::FontObject>(font))},
+        {QStringLiteral("hottrack"), hosting::Variant::boolean(true)},
     };
 }
 
 TabStripFixture::TabStripFixture() {
     window.setObjectName(QStringLiteral("window"));
     window.resize(440, 320);
-    rt::ComponentSite site;
+    hosting::ComponentSite site;
     site.parent = &window;
     site.events = &sink;
     component = TabStripComponent::create(storedTabStripSettings(), site);
@@ -36,9 +37,10 @@ TabStripFixture::~TabStripFixture() {
 }
 
 void TabStripFixture::addTab(const QString& caption, int image, const QString& key, int itemData) {
-    component->call(rt::TabStripMember::AddTab,
-                    {rt::Variant::text(caption), rt::Variant::i4(image), rt::Variant::i2(-1),
-                     rt::Variant::text(key), rt::Variant::i4(itemData)});
+    component->call(hosting::TabStripMember::AddTab,
+                    {hosting::Variant::text(caption), hosting::Variant::i4(image),
+                     hosting::Variant::i2(-1), hosting::Variant::text(key),
+                     hosting::Variant::i4(itemData)});
 }
 
 void TabStripFixture::addTabs(int count) {
@@ -52,12 +54,13 @@ TabStripWidget& TabStripFixture::strip() const {
 
 void TabStripFixture::applyStyle(bool multiLine, bool buttons, bool flatButtons,
                                  bool flatSeparators, int align) {
-    component->put(rt::TabStripMember::MultiLine, rt::Variant::boolean(multiLine));
-    component->put(rt::TabStripMember::Buttons, rt::Variant::boolean(buttons));
-    component->put(rt::TabStripMember::FlatButtons, rt::Variant::boolean(flatButtons));
-    component->put(rt::TabStripMember::FlatSeparators, rt::Variant::boolean(flatSeparators));
-    component->put(rt::TabStripMember::Align, rt::Variant::i4(align));
-    component->call(rt::TabStripMember::Rebuild);
+    component->put(hosting::TabStripMember::MultiLine, hosting::Variant::boolean(multiLine));
+    component->put(hosting::TabStripMember::Buttons, hosting::Variant::boolean(buttons));
+    component->put(hosting::TabStripMember::FlatButtons, hosting::Variant::boolean(flatButtons));
+    component->put(hosting::TabStripMember::FlatSeparators,
+                   hosting::Variant::boolean(flatSeparators));
+    component->put(hosting::TabStripMember::Align, hosting::Variant::i4(align));
+    component->call(hosting::TabStripMember::Rebuild);
 }
 
 void TabStripFixture::attachImages() {
@@ -73,8 +76,9 @@ void TabStripFixture::attachImages() {
         painter.drawEllipse(1, 1, 13, 13);
         images.push_back(image);
     }
-    component->put(rt::TabStripMember::ImageList,
-                   rt::Variant::object(std::make_shared<ImageListComponent>(std::move(images))));
+    component->put(
+        hosting::TabStripMember::ImageList,
+        hosting::Variant::object(std::make_shared<ImageListComponent>(std::move(images))));
 }
 
 void TabStripFixture::addTesterTabs() {

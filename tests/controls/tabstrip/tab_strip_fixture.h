@@ -14,7 +14,7 @@ class TabStripWidget;
 }
 
 // The stored settings of the tester's strip: 6135 x 3315 twips, Tahoma 8.25, hot track.
-rt::StoredSettings storedTabStripSettings();
+hosting::StoredSettings storedTabStripSettings();
 
 // A strip created the way the host creates it, in a parent window, with a recording
 // sink. Tabs are added through the dispatch interface, as the tester adds them.
@@ -35,5 +35,5 @@ struct TabStripFixture {
 
     QWidget window;
     RecordingEventSink sink;
-    std::shared_ptr<rt::Component> component;
+    std::shared_ptr<hosting::Component> component;
 };

@@ -139,7 +139,7 @@ void tst_TabModel::names() {
     int found = -1;
     try {
         found = model.indexOfName(name);
-    } catch (const rt::RuntimeError& e) {
+    } catch (const hosting::RuntimeError& e) {
         message = e.description();
     }
     QCOMPARE(found, index);
@@ -167,7 +167,7 @@ void tst_TabModel::failuresChangeNothing() {
     QString message;
     try {
         run(model, step);
-    } catch (const rt::RuntimeError& e) {
+    } catch (const hosting::RuntimeError& e) {
         message = e.description();
     }
     QVERIFY2(message.contains(error), qPrintable(message));

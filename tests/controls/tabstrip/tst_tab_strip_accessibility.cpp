@@ -9,7 +9,7 @@
 #include <QtTest>
 
 using namespace controls;
-namespace M = rt::TabStripMember;
+namespace M = hosting::TabStripMember;
 
 class tst_TabStripAccessibility : public QObject {
     Q_OBJECT
@@ -96,9 +96,9 @@ void tst_TabStripAccessibility::pressAction() {
     QFETCH(bool, cancel);
     QFETCH(QStringList, events);
     QFETCH(int, selected);
-    f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
-        if (event == rt::TabStripEvent::BeforeClick && cancel)
-            const_cast<rt::Variant&>(args[1]).assign(rt::Variant::boolean(true));
+    f->sink.answer = [&](hosting::DispId event, std::span<const hosting::Variant> args) {
+        if (event == hosting::TabStripEvent::BeforeClick && cancel)
+            const_cast<hosting::Variant&>(args[1]).assign(hosting::Variant::boolean(true));
     };
     QAccessibleActionInterface* action = list()->child(3)->actionInterface();
     QVERIFY(action);
@@ -111,7 +111,7 @@ void tst_TabStripAccessibility::pressAction() {
 
 void tst_TabStripAccessibility::removedTabsTurnInvalid() {
     QAccessibleInterface* general = list()->child(2);
-    f->component->call(M::RemoveTab, {rt::Variant::text(QStringLiteral("GENERAL"))});
+    f->component->call(M::RemoveTab, {hosting::Variant::text(QStringLiteral("GENERAL"))});
     QVERIFY(!general->isValid());
     QCOMPARE(list()->childCount(), 5);
     QCOMPARE(list()->child(2)->text(QAccessible::Name), QStringLiteral("Docking"));
@@ -122,9 +122,10 @@ void tst_TabStripAccessibility::indexesFollowAnInsert() {
     std::vector<QAccessibleInterface*> tabs;
     for (int i = 0; i < 6; ++i)
         tabs.push_back(list()->child(i));
-    f->component->call(M::AddTab, {rt::Variant::text(QStringLiteral("First")), rt::Variant::i4(0),
-                                   rt::Variant::text(QStringLiteral("1")),
-                                   rt::Variant::text(QStringLiteral("FIRST"))});
+    f->component->call(M::AddTab,
+                       {hosting::Variant::text(QStringLiteral("First")), hosting::Variant::i4(0),
+                        hosting::Variant::text(QStringLiteral("1")),
+                        hosting::Variant::text(QStringLiteral("FIRST"))});
     QCOMPARE(list()->childCount(), 7);
     for (int i = 0; i < 6; ++i) {
         QVERIFY(tabs[std::size_t(i)]->isValid());

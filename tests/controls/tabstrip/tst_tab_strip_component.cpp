@@ -11,20 +11,20 @@
 #include <QtTest>
 
 using namespace controls;
-namespace M = rt::TabStripMember;
+namespace M = hosting::TabStripMember;
 
-Q_DECLARE_METATYPE(rt::Variant)
+Q_DECLARE_METATYPE(hosting::Variant)
 
 using testing::errorOf;
 
 namespace {
 
 // The keys in order, "A B C", so that a whole strip compares in one line.
-QString keysOf(rt::Component& strip) {
+QString keysOf(hosting::Component& strip) {
     QStringList keys;
     const int count = strip.get(M::TabCount).toInt32();
     for (int i = 1; i <= count; ++i)
-        keys << strip.get(M::TabKey, {rt::Variant::i4(i)}).toText();
+        keys << strip.get(M::TabKey, {hosting::Variant::i4(i)}).toText();
     return keys.join(QLatin1Char(' '));
 }
 
@@ -55,9 +55,9 @@ private slots:
 void tst_TabStripComponent::storedSettingsFaults_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("drop");
-    QTest::addColumn<rt::Variant>("value");
+    QTest::addColumn<hosting::Variant>("value");
     QTest::addColumn<QString>("expected");
-    using rt::Variant;
+    using hosting::Variant;
     // clang-format off
     //                                      key           drop     value                      expected
     QTest::newRow("missing _extentx")    << "_extentx" << true  << Variant()               << "\"_extentx\" is missing";
@@ -75,9 +75,9 @@ void tst_TabStripComponent::storedSettingsFaults_data() {
 void tst_TabStripComponent::storedSettingsFaults() {
     QFETCH(QString, key);
     QFETCH(bool, drop);
-    QFETCH(rt::Variant, value);
+    QFETCH(hosting::Variant, value);
     QFETCH(QString, expected);
-    rt::StoredSettings settings = storedTabStripSettings();
+    hosting::StoredSettings settings = storedTabStripSettings();
     for (auto it = settings.begin(); it != settings.end(); ++it) {
         if (it->key != key)
             continue;
@@ -97,21 +97,21 @@ void tst_TabStripComponent::storedSettingsRestore() {
     TabStripFixture f;
     QCOMPARE(f.strip().size(), QSize(409, 221));
     QCOMPARE(f.strip().parentWidget(), &f.window);
-    QCOMPARE(f.component->get(M::HotTrack), rt::Variant::boolean(true));
+    QCOMPARE(f.component->get(M::HotTrack), hosting::Variant::boolean(true));
     QVERIFY(f.strip().tabStyle().hotTrack);
     QCOMPARE(f.strip().font().pointSizeF(), 8.25);
-    for (rt::DispId flag : {M::MultiLine, M::Buttons, M::FlatButtons, M::FlatSeparators})
-        QCOMPARE(f.component->get(flag), rt::Variant::boolean(false));
-    QCOMPARE(f.component->get(M::Align), rt::Variant::i4(0));
+    for (hosting::DispId flag : {M::MultiLine, M::Buttons, M::FlatButtons, M::FlatSeparators})
+        QCOMPARE(f.component->get(flag), hosting::Variant::boolean(false));
+    QCOMPARE(f.component->get(M::Align), hosting::Variant::i4(0));
 }
 
 // Three tabs A B C, then one more inserted before the tab that the name names.
 void tst_TabStripComponent::addTabNames_data() {
-    QTest::addColumn<rt::Variant>("before");
+    QTest::addColumn<hosting::Variant>("before");
     QTest::addColumn<bool>("byReference"); // `before` passed through a reference
     QTest::addColumn<QString>("keys");     // after the insert, or empty when it fails
     QTest::addColumn<QString>("error");    // part of the message
-    using rt::Variant;
+    using hosting::Variant;
     // clang-format off
     //                                                                         before                                   byref    keys         error
     QTest::newRow("-1 as VT_I2 appends")                                    << Variant::i2(-1)                       << false << "A B 2 N" << "";
@@ -135,7 +135,7 @@ void tst_TabStripComponent::addTabNames_data() {
 }
 
 void tst_TabStripComponent::addTabNames() {
-    QFETCH(rt::Variant, before);
+    QFETCH(hosting::Variant, before);
     QFETCH(bool, byReference);
     QFETCH(QString, keys);
     QFETCH(QString, error);
@@ -143,21 +143,23 @@ void tst_TabStripComponent::addTabNames() {
     f.addTab(QStringLiteral("a"), 0, QStringLiteral("A"));
     f.addTab(QStringLiteral("b"), 1, QStringLiteral("B"));
     f.addTab(QStringLiteral("two"), 2, QStringLiteral("2"));
-    rt::Variant target = before;
+    hosting::Variant target = before;
     if (byReference)
-        before = rt::Variant::byRef(target);
-    rt::Variant caption = rt::Variant::text(QStringLiteral("new"));
-    rt::Variant key = rt::Variant::text(QStringLiteral("N"));
+        before = hosting::Variant::byRef(target);
+    hosting::Variant caption = hosting::Variant::text(QStringLiteral("new"));
+    hosting::Variant key = hosting::Variant::text(QStringLiteral("N"));
     const QString message = errorOf([&] {
-        f.component->call(M::AddTab, {rt::Variant::byRef(caption), rt::Variant::i4(3), before,
-                                      rt::Variant::byRef(key)});
+        f.component->call(M::AddTab, {hosting::Variant::byRef(caption), hosting::Variant::i4(3),
+                                      before, hosting::Variant::byRef(key)});
     });
     if (error.isEmpty()) {
         QCOMPARE(message, QString());
         QCOMPARE(keysOf(*f.component), keys);
         const int at = int(keys.split(QLatin1Char(' ')).indexOf(QLatin1String("N"))) + 1;
-        QCOMPARE(f.component->get(M::TabText, {rt::Variant::i4(at)}), rt::Variant::text("new"));
-        QCOMPARE(f.component->get(M::TabItemData, {rt::Variant::i4(at)}), rt::Variant::i4(0));
+        QCOMPARE(f.component->get(M::TabText, {hosting::Variant::i4(at)}),
+                 hosting::Variant::text("new"));
+        QCOMPARE(f.component->get(M::TabItemData, {hosting::Variant::i4(at)}),
+                 hosting::Variant::i4(0));
     } else {
         QVERIFY2(message.startsWith(QLatin1String("AddTab: ")), qPrintable(message));
         QVERIFY2(message.contains(error), qPrintable(message));
@@ -167,11 +169,11 @@ void tst_TabStripComponent::addTabNames() {
 
 // Tabs A B C D with C selected; remove by name, then the keys and the selected key.
 void tst_TabStripComponent::removeTabNames_data() {
-    QTest::addColumn<rt::Variant>("name");
+    QTest::addColumn<hosting::Variant>("name");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("error");
-    using rt::Variant;
+    using hosting::Variant;
     // clang-format off
     //                                                 name                   keys         selected error
     QTest::newRow("key before the selected")        << Variant::text("A")  << "B C D"   << "C" << "";
@@ -186,7 +188,7 @@ void tst_TabStripComponent::removeTabNames_data() {
 }
 
 void tst_TabStripComponent::removeTabNames() {
-    QFETCH(rt::Variant, name);
+    QFETCH(hosting::Variant, name);
     QFETCH(QString, keys);
     QFETCH(QString, selected);
     QFETCH(QString, error);
@@ -197,17 +199,17 @@ void tst_TabStripComponent::removeTabNames() {
     const QString message = errorOf([&] { f.component->call(M::RemoveTab, {name}); });
     QVERIFY2(error.isEmpty() ? message.isEmpty() : message.contains(error), qPrintable(message));
     QCOMPARE(keysOf(*f.component), keys);
-    const rt::Variant now = f.component->get(M::SelectedTab);
+    const hosting::Variant now = f.component->get(M::SelectedTab);
     QCOMPARE(f.component->get(M::TabKey, {now}).toText(), selected);
 }
 
 void tst_TabStripComponent::indexedReads_data() {
     QTest::addColumn<int>("member");
-    QTest::addColumn<rt::Variant>("index");
+    QTest::addColumn<hosting::Variant>("index");
     QTest::addColumn<bool>("byReference"); // the index passed through a reference
-    QTest::addColumn<rt::Variant>("expected");
+    QTest::addColumn<hosting::Variant>("expected");
     QTest::addColumn<QString>("error");
-    using rt::Variant;
+    using hosting::Variant;
     // clang-format off
     //                                          member                 index                 byref    expected                          error
     QTest::newRow("TabText")                 << int(M::TabText)     << Variant::i4(2)     << false << Variant::text("Editor Format") << "";
@@ -222,17 +224,17 @@ void tst_TabStripComponent::indexedReads_data() {
 
 void tst_TabStripComponent::indexedReads() {
     QFETCH(int, member);
-    QFETCH(rt::Variant, index);
+    QFETCH(hosting::Variant, index);
     QFETCH(bool, byReference);
-    QFETCH(rt::Variant, expected);
+    QFETCH(hosting::Variant, expected);
     QFETCH(QString, error);
     TabStripFixture f;
     f.addTab(QStringLiteral("Editor"), 0, QStringLiteral("EDITOR"), 1000);
     f.addTab(QStringLiteral("Editor Format"), 1, QStringLiteral("FORMAT"), 2000);
-    rt::Variant target = index;
+    hosting::Variant target = index;
     if (byReference)
-        index = rt::Variant::byRef(target);
-    rt::Variant result;
+        index = hosting::Variant::byRef(target);
+    hosting::Variant result;
     const QString message = errorOf([&] { result = f.component->get(member, {index}); });
     if (error.isEmpty()) {
         QCOMPARE(message, QString());
@@ -244,19 +246,19 @@ void tst_TabStripComponent::indexedReads() {
 
 void tst_TabStripComponent::emptyStripReadsIndexZero() {
     TabStripFixture f;
-    QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(0));
-    const rt::Variant zero = rt::Variant::i4(0);
-    QCOMPARE(f.component->get(M::TabKey, {zero}), rt::Variant::text(QString()));
-    QCOMPARE(f.component->get(M::TabText, {zero}), rt::Variant::text(QString()));
-    QCOMPARE(f.component->get(M::TabIcon, {zero}), rt::Variant::i4(-1));
-    QCOMPARE(f.component->get(M::TabItemData, {zero}), rt::Variant::i4(0));
+    QCOMPARE(f.component->get(M::SelectedTab), hosting::Variant::i4(0));
+    const hosting::Variant zero = hosting::Variant::i4(0);
+    QCOMPARE(f.component->get(M::TabKey, {zero}), hosting::Variant::text(QString()));
+    QCOMPARE(f.component->get(M::TabText, {zero}), hosting::Variant::text(QString()));
+    QCOMPARE(f.component->get(M::TabIcon, {zero}), hosting::Variant::i4(-1));
+    QCOMPARE(f.component->get(M::TabItemData, {zero}), hosting::Variant::i4(0));
     QVERIFY(errorOf([&] {
-                f.component->get(M::TabKey, {rt::Variant::i4(1)});
+                f.component->get(M::TabKey, {hosting::Variant::i4(1)});
             }).contains(QLatin1String("the strip has no tabs")));
     f.addTabs(1);
     f.component->call(M::ClearTabs);
-    QCOMPARE(f.component->get(M::TabCount), rt::Variant::i4(0));
-    QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(0));
+    QCOMPARE(f.component->get(M::TabCount), hosting::Variant::i4(0));
+    QCOMPARE(f.component->get(M::SelectedTab), hosting::Variant::i4(0));
 }
 
 void tst_TabStripComponent::wrongCallsFail_data() {
@@ -264,8 +266,8 @@ void tst_TabStripComponent::wrongCallsFail_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("argumentCount");
     QTest::addColumn<QString>("error");
-    const int get = int(rt::InvokeKind::PropertyGet), put = int(rt::InvokeKind::PropertyPut),
-              call = int(rt::InvokeKind::Method);
+    const int get = int(hosting::InvokeKind::PropertyGet),
+              put = int(hosting::InvokeKind::PropertyPut), call = int(hosting::InvokeKind::Method);
     // clang-format off
     //                                           member               kind    count error
     QTest::newRow("unknown member")           << 0x68030099        << get  << 0 << "has no member with dispatch id";
@@ -286,9 +288,9 @@ void tst_TabStripComponent::wrongCallsFail() {
     QFETCH(QString, error);
     TabStripFixture f;
     f.addTabs(2);
-    const std::vector<rt::Variant> args(std::size_t(argumentCount), rt::Variant::i4(1));
+    const std::vector<hosting::Variant> args(std::size_t(argumentCount), hosting::Variant::i4(1));
     const QString message =
-        errorOf([&] { f.component->invoke(member, rt::InvokeKind(kind), args); });
+        errorOf([&] { f.component->invoke(member, hosting::InvokeKind(kind), args); });
     QVERIFY2(message.contains(error), qPrintable(message));
     QCOMPARE(keysOf(*f.component), QStringLiteral("K1 K2"));
 }
@@ -296,20 +298,20 @@ void tst_TabStripComponent::wrongCallsFail() {
 void tst_TabStripComponent::styleReadsBackAndShowsAtRebuild() {
     TabStripFixture f;
     f.addTabs(3);
-    f.component->put(M::Buttons, rt::Variant::boolean(true));
-    f.component->put(M::Align, rt::Variant::i4(2));
-    QCOMPARE(f.component->get(M::Buttons), rt::Variant::boolean(true));
-    QCOMPARE(f.component->get(M::Align), rt::Variant::i4(2));
+    f.component->put(M::Buttons, hosting::Variant::boolean(true));
+    f.component->put(M::Align, hosting::Variant::i4(2));
+    QCOMPARE(f.component->get(M::Buttons), hosting::Variant::boolean(true));
+    QCOMPARE(f.component->get(M::Align), hosting::Variant::i4(2));
     QVERIFY2(!f.strip().tabStyle().buttons, "written styles wait for Rebuild");
-    const QString bad = errorOf([&] { f.component->put(M::Align, rt::Variant::i4(4)); });
+    const QString bad = errorOf([&] { f.component->put(M::Align, hosting::Variant::i4(4)); });
     QVERIFY2(bad.contains(QLatin1String("Align: 4 is not an alignment")), qPrintable(bad));
-    QCOMPARE(f.component->get(M::Align), rt::Variant::i4(2));
+    QCOMPARE(f.component->get(M::Align), hosting::Variant::i4(2));
     f.strip().clickTab(1);
     f.component->call(M::Rebuild);
     QVERIFY(f.strip().tabStyle().buttons);
     QCOMPARE(f.strip().tabStyle().align, TabAlign::Bottom);
     QCOMPARE(keysOf(*f.component), QStringLiteral("K1 K2 K3"));
-    QCOMPARE(f.component->get(M::SelectedTab), rt::Variant::i4(2));
+    QCOMPARE(f.component->get(M::SelectedTab), hosting::Variant::i4(2));
 }
 
 // The client rectangle in the window's twips, read after each kind of change.
@@ -352,7 +354,7 @@ void tst_TabStripComponent::clientRectFollowsTheStrip() {
 void tst_TabStripComponent::callsRaiseNoEvents() {
     TabStripFixture f;
     f.addTabs(4);
-    f.component->call(M::RemoveTab, {rt::Variant::text(QStringLiteral("1"))});
+    f.component->call(M::RemoveTab, {hosting::Variant::text(QStringLiteral("1"))});
     f.applyStyle(true, true, true, true, 3);
     f.component->call(M::ClearTabs);
     QCOMPARE(f.sink.lines, QStringList());

@@ -36,12 +36,12 @@ const QTabWidget::TabPosition tabPositions[] = {QTabWidget::North, QTabWidget::W
 
 std::shared_ptr<ImageListComponent> storedImages() {
     return std::dynamic_pointer_cast<ImageListComponent>(
-        ImageListComponent::create(window::imageListStoredSettings(), rt::ComponentSite{}));
+        ImageListComponent::create(window::imageListStoredSettings(), hosting::ComponentSite{}));
 }
 
 // The strip with the tester's six tabs and stored images, the third one selected.
 void prepare(TabStripFixture& f, const std::shared_ptr<ImageListComponent>& images) {
-    f.component->put(rt::TabStripMember::ImageList, rt::Variant::object(images));
+    f.component->put(hosting::TabStripMember::ImageList, hosting::Variant::object(images));
     f.addTesterTabs();
 }
 
@@ -115,7 +115,7 @@ void tst_TabStripGallery::gallery() {
     static const auto images = storedImages();
     TabStripFixture f;
     prepare(f, images);
-    f.component->put(rt::TabStripMember::HotTrack, rt::Variant::boolean(flags & 16));
+    f.component->put(hosting::TabStripMember::HotTrack, hosting::Variant::boolean(flags & 16));
     f.applyStyle(flags & 1, flags & 2, flags & 4, flags & 8, align);
     f.strip().resize(stripSize(align));
     f.window.show();
@@ -162,7 +162,7 @@ void tst_TabStripGallery::besideQTabWidget() {
     const auto ours = [&](bool multiLine, bool buttons) {
         TabStripFixture f;
         prepare(f, images);
-        f.component->put(rt::TabStripMember::HotTrack, rt::Variant::boolean(false));
+        f.component->put(hosting::TabStripMember::HotTrack, hosting::Variant::boolean(false));
         f.applyStyle(multiLine, buttons, false, false, align);
         f.strip().resize(multiLine ? size - QSize(100, 100).boundedTo(size / 3) : size);
         f.strip().clickTab(2);

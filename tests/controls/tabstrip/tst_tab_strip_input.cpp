@@ -8,7 +8,7 @@
 #include <QtTest>
 
 using namespace controls;
-namespace M = rt::TabStripMember;
+namespace M = hosting::TabStripMember;
 
 namespace {
 
@@ -75,11 +75,11 @@ void tst_TabStripInput::leftClick() {
 
 void tst_TabStripInput::cancelledClick() {
     int selectedInHandler = -1;
-    f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
-        if (event != rt::TabStripEvent::BeforeClick)
+    f->sink.answer = [&](hosting::DispId event, std::span<const hosting::Variant> args) {
+        if (event != hosting::TabStripEvent::BeforeClick)
             return;
         selectedInHandler = selected();
-        const_cast<rt::Variant&>(args[1]).assign(rt::Variant::boolean(true));
+        const_cast<hosting::Variant&>(args[1]).assign(hosting::Variant::boolean(true));
     };
     QTest::mouseClick(&f->strip(), Qt::LeftButton, {}, centreOf(4));
     QCOMPARE(f->sink.lines, QStringList({"BeforeClick 5"}));
@@ -173,7 +173,7 @@ void tst_TabStripInput::hotTracking() {
     QCoreApplication::sendEvent(&f->strip(), &leave);
     QCOMPARE(f->strip().hoveredTab(), std::nullopt);
     // With hot tracking off nothing is highlighted.
-    f->component->put(M::HotTrack, rt::Variant::boolean(false));
+    f->component->put(M::HotTrack, hosting::Variant::boolean(false));
     f->component->call(M::Rebuild);
     QTest::mouseMove(&f->strip(), centreOf(1));
     QCOMPARE(f->strip().hoveredTab(), std::nullopt);
@@ -268,7 +268,8 @@ void tst_TabStripInput::reentry_data() {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("keys"); // after the click
     QTest::addColumn<int>("selected");
-    const int before = rt::TabStripEvent::BeforeClick, click = rt::TabStripEvent::TabClick;
+    const int before = hosting::TabStripEvent::BeforeClick,
+              click = hosting::TabStripEvent::TabClick;
     const QStringList both = {"BeforeClick 3", "TabClick 3"};
     // clang-format off
     //                                                                          handler                   during    events                                         keys                                                    selected
@@ -287,8 +288,8 @@ void tst_TabStripInput::reentry() {
     QFETCH(QString, keys);
     QFETCH(int, selected);
     QStringList seen;
-    f->sink.answer = [&](rt::DispId event, std::span<const rt::Variant> args) {
-        const rt::Variant tab = args.empty() ? rt::Variant() : args[0];
+    f->sink.answer = [&](hosting::DispId event, std::span<const hosting::Variant> args) {
+        const hosting::Variant tab = args.empty() ? hosting::Variant() : args[0];
         switch (handler) {
         case Reentry::Read:
             // The event's tab answers every indexed read, and TabClick sees it selected.
@@ -302,7 +303,7 @@ void tst_TabStripInput::reentry() {
             break;
         case Reentry::RemoveFirst:
             if (event == during)
-                f->component->call(M::RemoveTab, {rt::Variant::i4(1)});
+                f->component->call(M::RemoveTab, {hosting::Variant::i4(1)});
             break;
         case Reentry::Clear:
             if (event == during)
@@ -314,7 +315,7 @@ void tst_TabStripInput::reentry() {
     QCOMPARE(f->sink.lines, events);
     QStringList now;
     for (int i = 1; i <= f->component->get(M::TabCount).toInt32(); ++i)
-        now << f->component->get(M::TabKey, {rt::Variant::i4(i)}).toText();
+        now << f->component->get(M::TabKey, {hosting::Variant::i4(i)}).toText();
     QCOMPARE(now.join(QLatin1Char(' ')), keys);
     QCOMPARE(this->selected(), selected);
     if (handler == Reentry::Read)
@@ -323,7 +324,7 @@ void tst_TabStripInput::reentry() {
     for (const TabPaintItem& tab : f->strip().snapshot().tabs) {
         QVERIFY(tab.index < now.size());
         QCOMPARE(tab.caption,
-                 f->component->get(M::TabText, {rt::Variant::i4(tab.index + 1)}).toText());
+                 f->component->get(M::TabText, {hosting::Variant::i4(tab.index + 1)}).toText());
         QCOMPARE(tab.selected, tab.index + 1 == selected);
     }
 }

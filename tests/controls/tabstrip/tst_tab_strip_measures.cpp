@@ -14,7 +14,7 @@
 #include <QtTest>
 
 using namespace controls;
-namespace M = rt::TabStripMember;
+namespace M = hosting::TabStripMember;
 
 namespace {
 
@@ -36,10 +36,10 @@ QFont largerFont(const QWidget& widget) {
 }
 
 void addNamed(TabStripFixture& f, const QString& caption, const QVariant& before = {}) {
-    f.component->call(M::AddTab,
-                      {rt::Variant::text(caption), rt::Variant::i4(1),
-                       before.isValid() ? rt::Variant::i4(before.toInt()) : rt::Variant::i2(-1),
-                       rt::Variant::text(QString())});
+    f.component->call(M::AddTab, {hosting::Variant::text(caption), hosting::Variant::i4(1),
+                                  before.isValid() ? hosting::Variant::i4(before.toInt())
+                                                   : hosting::Variant::i2(-1),
+                                  hosting::Variant::text(QString())});
 }
 
 // The same tabs, added to a strip whose layout has been read at every step, or to a
@@ -67,7 +67,7 @@ void apply(TabStripFixture& f, Change change, bool stepwise) {
         addNamed(f, QStringLiteral("Wide wide wide wide"), 1);
         break;
     case Change::Remove:
-        f.component->call(M::RemoveTab, {rt::Variant::i4(1)});
+        f.component->call(M::RemoveTab, {hosting::Variant::i4(1)});
         break;
     case Change::ClearAndAdd:
         f.component->call(M::ClearTabs);

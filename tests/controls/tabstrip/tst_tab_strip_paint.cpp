@@ -173,7 +173,7 @@ void tst_TabStripPaint::focusMarkFollowsTheKeyboard() {
     TabStripFixture f;
     f.attachImages();
     f.addTesterTabs();
-    f.component->put(rt::TabStripMember::HotTrack, rt::Variant::boolean(false));
+    f.component->put(hosting::TabStripMember::HotTrack, hosting::Variant::boolean(false));
     f.applyStyle(multiLine, buttons, false, false, 0);
     f.strip().resize(multiLine ? QSize(300, 200) : QSize(420, 200));
     auto* before = new QWidget(&f.window);
