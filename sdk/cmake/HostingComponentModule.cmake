@@ -16,7 +16,7 @@
 
 # The one version number of the hosting interface, for the SDK's headers and for the
 # metadata of every module built with this function.
-set_property(GLOBAL PROPERTY HOSTING_INTERFACE_VERSION 1)
+set_property(GLOBAL PROPERTY HOSTING_INTERFACE_VERSION 2)
 
 function(hosting_add_component_module target)
     cmake_parse_arguments(PARSE_ARGV 1 M "" "" "PROGIDS;SOURCES;LIBRARIES")

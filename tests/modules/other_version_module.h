@@ -4,12 +4,12 @@
 
 namespace testing {
 
-// A module as a later hosting interface would build it: its metadata names a version
-// that this host does not take. None of it may run.
+// A module as another version of the hosting interface builds it, an older or a later
+// one: its metadata and its interface name that version (OTHER_HOSTING_IID), which this
+// host does not take. None of it may run.
 class OtherVersionModule final : public QObject {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.tabstriptester.hosting.ComponentModule/2" FILE
-                          "other_version_module.json")
+    Q_PLUGIN_METADATA(IID OTHER_HOSTING_IID FILE "other_version_module.json")
 public:
     OtherVersionModule();
 };

@@ -74,14 +74,14 @@ void tst_ModuleFaults::faultStopsStartUp_data() {
     QTest::addColumn<QString>("module");   // registered for the strip's ProgID; %H: the temp folder
     QTest::addColumn<QByteArray>("write"); // written to the module path first, unless empty
     QTest::addColumn<QString>("cause");    // after "Cannot create "<ProgID>" from "<module>": "
-    const QString other = FaultModules + "/other_version_module.so";
     // clang-format off
     QTest::newRow("file missing")           << "%H/gone/zphTab.so" << QByteArray() << "the module file does not exist";
     QTest::newRow("path is a folder")       << "%H"                << QByteArray() << "the module path is not a file";
     QTest::newRow("text file")              << "%H/zphTab.so"      << QByteArray("not a module\n") << "the file is not a loadable module (it holds no Qt plugin metadata)";
     QTest::newRow("library, not a plugin")  << FaultModules + "/libnot_a_module.so" << QByteArray() << "the file is not a loadable module (it holds no Qt plugin metadata)";
     QTest::newRow("plugin of another kind") << FaultModules + "/other_kind_plugin.so" << QByteArray() << "the file is a Qt plugin but not a component module (its interface is \"org.example.ImageFilter/1\")";
-    QTest::newRow("other hosting version")  << other               << QByteArray() << "the module was built for version 2 of the hosting interface; this host takes version 1";
+    QTest::newRow("built for hosting version 1") << FaultModules + "/old_version_module.so" << QByteArray() << "the module was built for version 1 of the hosting interface; this host takes version 2";
+    QTest::newRow("later hosting version")  << FaultModules + "/later_version_module.so" << QByteArray() << "the module was built for version 3 of the hosting interface; this host takes version 2";
     QTest::newRow("ProgID not offered")     << FaultModules + "/fault_other_progids.so" << QByteArray() << "the module does not offer this ProgID; it offers \"Fault.OtherStrip\", \"Fault.OtherList\"";
     QTest::newRow("needs a missing library") << FaultModules + "/fault_needs_missing_library.so" << QByteArray() << "the module cannot be loaded: Cannot load library " + FaultModules + "/fault_needs_missing_library.so: (libmissing_dependency.so: cannot open shared object file: No such file or directory)";
     QTest::newRow("throws RuntimeError")    << FaultModules + "/fault_throws_runtime_error.so" << QByteArray() << "the licence of this strip has run out";

@@ -13,7 +13,7 @@ inline constexpr int HostingInterfaceVersion = HOSTING_INTERFACE_VERSION;
 // What a component module exports: one Qt plugin that creates the components of the
 // ProgIDs its metadata names. The metadata, which hosting_add_component_module writes
 // from the module's CMake call, holds
-//   { "progIds": ["Vendor.Class", ...], "hostingVersion": 1 }
+//   { "progIds": ["Vendor.Class", ...], "hostingVersion": 2 }
 // so that the host can tell which module serves a ProgID, and whether it may load it,
 // without running the module's code. The entry class of a module:
 //
