@@ -11,7 +11,7 @@
 namespace controls {
 
 // The image list: a fixed set of images restored from its stored settings. It offers
-// its pictures to a tab strip, in whatever module, as an hosting::ImageSource.
+// its pictures to a tab strip, in whatever module, as a hosting::ImageSource.
 class ImageListComponent final : public hosting::Component, public hosting::ImageSource {
 public:
     // Throws hosting::RuntimeError naming the key or the field at fault when the stored

@@ -26,7 +26,7 @@ class TabBarPage;
 // QTabBar shows one row of tabs in the tab look only: at Rebuild, MultiLine, Buttons,
 // FlatButtons and FlatSeparators are dropped, and read back as false from then on.
 // Align and HotTrack are applied as written. Tabs show the pictures of an image list
-// that offers them as an hosting::ImageSource.
+// that offers them as a hosting::ImageSource.
 class TabBarStripComponent final : public hosting::Component {
 public:
     // Throws hosting::RuntimeError naming the key when a stored setting is missing or of
