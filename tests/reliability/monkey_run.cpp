@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     const int count = args.size() > 2 ? args[2].toInt(&countOk) : 10000;
     if (!ok || !countOk || count < 0) {
         std::fprintf(stderr, "usage: monkey_run [SEED] [ACTIONS] [--only i,j,...] [--tabs N] "
-                             "[--lines N]\n");
+                             "[--lines N] [--contract-only]\n");
         return 2;
     }
     const auto actions = reliability::generateActions(seed, count);
@@ -44,7 +44,8 @@ int main(int argc, char* argv[]) {
     };
     options.extraTabs = number("--tabs");
     options.extraLogLines = number("--lines");
-    options.ownStripRules = !args.contains(QStringLiteral("--contract-only"));
+    options.ownStripRules =
+        reliability::ownStripRulesApply() && !args.contains(QStringLiteral("--contract-only"));
     const reliability::MonkeyResult result = reliability::runSteps(actions, steps, options);
     if (result.failures.empty()) {
         std::printf("%s\nevery invariant held\n",

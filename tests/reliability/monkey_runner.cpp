@@ -1,7 +1,10 @@
 #include "tests/reliability/monkey_runner.h"
 
+#include "components/tab_strip.h"
+#include "runtime/component_registry.h"
 #include "tests/reliability/shrinker.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -45,6 +48,32 @@ MonkeyOptions optionsForSeed(std::uint64_t seed) {
     options.platformRandom = seed % 4 == 3;
     options.realBoxes = seed % 4 == 1;
     return options;
+}
+
+bool ownStripRulesApply() {
+    if (!qEnvironmentVariableIsEmpty("TESTER_MONKEY_CONTRACT_ONLY"))
+        return false;
+    const auto registration = rt::ComponentRegistry::platform().moduleRegistration(
+        QString::fromLatin1(components::TabStripProgId));
+    return registration &&
+           QFileInfo(registration->modulePath).fileName() == QLatin1String(OWN_STRIP_MODULE);
+}
+
+QString replayCommand(std::uint64_t seed, int count, const std::vector<int>& steps,
+                      const MonkeyOptions& options) {
+    QStringList numbers;
+    for (int step : steps)
+        numbers << QString::number(step);
+    QString command =
+        QStringLiteral("monkey_run %1 %2 --only %3")
+            .arg(QString::number(seed), QString::number(count), numbers.join(QLatin1Char(',')));
+    if (options.extraTabs > 0)
+        command += QStringLiteral(" --tabs ") + QString::number(options.extraTabs);
+    if (options.extraLogLines > 0)
+        command += QStringLiteral(" --lines ") + QString::number(options.extraLogLines);
+    if (!options.ownStripRules)
+        command += QStringLiteral(" --contract-only");
+    return command;
 }
 
 MonkeyResult runSteps(const std::vector<MonkeyAction>& actions, const std::vector<int>& steps,
@@ -127,16 +156,10 @@ QString failureReport(std::uint64_t seed, const std::vector<MonkeyAction>& actio
             continue;
         }
         const std::vector<int> shortest = shrinkSteps(prefix, fails);
-        QStringList numbers;
-        for (int step : shortest)
-            numbers << QString::number(step);
-        lines << QStringLiteral("  shortest reproducer (%1 steps; replay: monkey_run %2 %3 "
-                                "--only %4):")
-                     .arg(QString::number(shortest.size()), QString::number(seed),
-                          QString::number(steps.empty()
-                                              ? 0
-                                              : *std::max_element(steps.begin(), steps.end()) + 1),
-                          numbers.join(QLatin1Char(',')));
+        const int count = steps.empty() ? 0 : *std::max_element(steps.begin(), steps.end()) + 1;
+        lines << QStringLiteral("  shortest reproducer (%1 steps; replay: %2):")
+                     .arg(QString::number(shortest.size()),
+                          replayCommand(seed, count, shortest, options));
         for (int step : shortest)
             lines << QStringLiteral("    #") + QString::number(step) + QLatin1Char(' ') +
                          actions.at(std::size_t(step)).describe();

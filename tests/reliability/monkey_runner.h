@@ -29,6 +29,16 @@ struct MonkeyResult {
 // real boxes in another.
 MonkeyOptions optionsForSeed(std::uint64_t seed);
 
+// Whether a run judges by our strip's own rules: only when our strip's module serves
+// the tester's ProgID, and the environment does not ask for the contract alone
+// (TESTER_MONKEY_CONTRACT_ONLY set, as for a report on another strip).
+bool ownStripRulesApply();
+
+// The command that replays the steps with the options they ran with:
+// "monkey_run 7 2500 --only 3,9 --contract-only"
+QString replayCommand(std::uint64_t seed, int count, const std::vector<int>& steps,
+                      const MonkeyOptions& options);
+
 // Replays the given steps (indexes into `actions`) on a fresh window. A failure does
 // not end the run: the model takes the window's state and the run goes on.
 MonkeyResult runSteps(const std::vector<MonkeyAction>& actions, const std::vector<int>& steps,

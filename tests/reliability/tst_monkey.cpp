@@ -7,9 +7,17 @@
 class tst_Monkey : public QObject {
     Q_OBJECT
 private slots:
+    void ourStripJudgedByItsOwnRules();
     void boundedRun_data();
     void boundedRun();
 };
+
+// A run that missed our strip would judge it by the contract alone, and pass on less.
+void tst_Monkey::ourStripJudgedByItsOwnRules() {
+    if (!qEnvironmentVariableIsEmpty("TESTER_MONKEY_CONTRACT_ONLY"))
+        QSKIP("another strip is registered for the tester's ProgID");
+    QVERIFY(reliability::ownStripRulesApply());
+}
 
 void tst_Monkey::boundedRun_data() {
     QTest::addColumn<quint64>("seed");
@@ -35,8 +43,7 @@ void tst_Monkey::boundedRun() {
     QFETCH(int, extraTabs);
     QFETCH(int, extraLogLines);
     reliability::MonkeyOptions options{platformRandom, realBoxes, extraTabs, extraLogLines};
-    // Set where another strip is registered for the tester's ProgID.
-    options.ownStripRules = qEnvironmentVariableIsEmpty("TESTER_MONKEY_CONTRACT_ONLY");
+    options.ownStripRules = reliability::ownStripRulesApply();
     if (!options.ownStripRules) {
         // Found by this row on the strip built on QTabBar, and left to its owners.
         if (extraTabs > 0)
