@@ -63,6 +63,18 @@ int pickLength(std::mt19937_64& rng) {
 
 } // namespace
 
+const char* commandButton(int command) {
+    static const char* names[] = {"cmdAddTab", "cmdInsertTab", "cmdRemoveTab", "cmdRemoveAll",
+                                  "cmdRebuild"};
+    return names[command];
+}
+
+const char* styleBox(int box) {
+    static const char* names[] = {"chkMultiLine", "chkButtons", "chkFlatSeparators",
+                                  "chkFlatButtons", "chkHotTrack"};
+    return names[box];
+}
+
 QString MonkeyAction::describe() const {
     QString text;
     switch (kind) {

@@ -27,6 +27,10 @@ enum class ActionKind {
 };
 
 enum class Command { AddTab, InsertTab, RemoveTab, RemoveAll, Rebuild };
+constexpr int CommandCount = 5;
+// The window's button for the command, and the style frame's check box, by number.
+const char* commandButton(int command);
+const char* styleBox(int box);
 enum class Spot { Centre, LeftEdge, RightEdge, TopEdge, BottomEdge };
 
 // One user step. Every answer and draw the step may need travels with it, so a step
