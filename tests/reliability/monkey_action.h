@@ -3,9 +3,7 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace reliability {
 
@@ -47,8 +45,5 @@ struct MonkeyAction {
 
     QString describe() const;
 };
-
-// A deterministic list of steps for a seed; independent of what the window does.
-std::vector<MonkeyAction> generateActions(std::uint64_t seed, int count);
 
 } // namespace reliability

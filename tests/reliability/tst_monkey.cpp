@@ -1,3 +1,4 @@
+#include "tests/reliability/action_generator.h"
 #include "tests/reliability/monkey_runner.h"
 
 #include <QTest>
