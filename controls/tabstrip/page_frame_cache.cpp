@@ -1,7 +1,9 @@
 #include "tabstrip/page_frame_cache.h"
 
 #include <QHashFunctions>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QWidget>
@@ -18,6 +20,35 @@ constexpr int Bleed = 2;
 
 bool whole(qreal value) {
     return value == std::floor(value);
+}
+
+// Qt's raster engine hands a tall translucent fill to its thread pool when nothing
+// clips it, and a style's frame edges are such fills: the first paint of a window
+// waited for the pool's threads to start, and each fill for their turn. Under a clip
+// the same fills stay on this thread; clipped to the whole image, nothing is masked.
+void drawOnThisThread(QImage& image, const QWidget& widget,
+                      const QStyleOptionTabWidgetFrame& option, QPoint offset) {
+    QPainter painter(&image);
+    painter.setClipRect(QRectF(QPointF(), image.deviceIndependentSize()));
+    painter.translate(offset);
+    widget.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, &widget);
+}
+
+// A paint region of several rectangles (the strip less the panels that lie over it)
+// sends a copy through the same pool; one rectangle at a time it stays a plain copy.
+void copyRectByRect(QPainter& painter, QPointF at, const QImage& image) {
+    const QRegion region = painter.paintEngine()->systemClip();
+    if (region.rectCount() <= 1 || painter.hasClipping()) {
+        painter.drawImage(at, image);
+        return;
+    }
+    const QTransform toLogical = painter.deviceTransform().inverted();
+    for (const QRect& rect : region) {
+        painter.save();
+        painter.setClipRect(toLogical.mapRect(QRectF(rect)));
+        painter.drawImage(at, image);
+        painter.restore();
+    }
 }
 
 } // namespace
@@ -58,12 +89,7 @@ void PageFrameCache::draw(QPainter& painter, const QWidget& widget,
         auto image = std::make_unique<QImage>(pixels, QImage::Format_ARGB32_Premultiplied);
         image->setDevicePixelRatio(ratio);
         image->fill(Qt::transparent);
-        {
-            QPainter imagePainter(image.get());
-            imagePainter.translate(QPoint(Bleed, Bleed) - origin);
-            widget.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &imagePainter,
-                                          &widget);
-        }
+        drawOnThisThread(*image, widget, option, QPoint(Bleed, Bleed) - origin);
         const qsizetype cost = image->sizeInBytes();
         frame = image.get();
         if (!frames_.insert(key, image.release(), cost)) {
@@ -72,7 +98,7 @@ void PageFrameCache::draw(QPainter& painter, const QWidget& widget,
             return;
         }
     }
-    painter.drawImage(QPointF(origin - QPoint(Bleed, Bleed)), *frame);
+    copyRectByRect(painter, QPointF(origin - QPoint(Bleed, Bleed)), *frame);
 }
 
 } // namespace controls

@@ -96,6 +96,8 @@ private slots:
     void copiedShapeMatchesDrawing();
     void cachedFrameAndLabelsMatchDrawing_data();
     void cachedFrameAndLabelsMatchDrawing();
+    void frameCopiedIntoAPaintRegion_data();
+    void frameCopiedIntoAPaintRegion();
 };
 
 void tst_TabStripPaint::selectedTabJoinsPage_data() {
@@ -336,6 +338,43 @@ void tst_TabStripPaint::cachedFrameAndLabelsMatchDrawing() {
                                                 .arg(worst)));
         }
     }
+}
+
+void tst_TabStripPaint::frameCopiedIntoAPaintRegion_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("x1") << 1.0;
+    QTest::newRow("x1.5") << 1.5;
+    QTest::newRow("x2") << 2.0;
+}
+
+// A window paints the strip less the panels over it: a region of several rectangles,
+// into which the cached frame is copied one rectangle at a time. Every pixel of the
+// region must be what painting the whole strip gives, and nothing outside it painted.
+void tst_TabStripPaint::frameCopiedIntoAPaintRegion() {
+    QFETCH(qreal, ratio);
+    TabStripFixture f;
+    f.attachImages();
+    f.addTesterTabs();
+    f.strip().resize(409, 221);
+    const QImage whole = render(f.strip(), ratio);
+    const QRegion region =
+        QRegion(0, 0, 409, 70) + QRegion(0, 70, 60, 151) + QRegion(300, 150, 109, 71);
+    QImage parts(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    parts.setDevicePixelRatio(ratio);
+    const QRgb untouched = qRgb(255, 0, 255);
+    parts.fill(untouched);
+    f.strip().render(&parts, QPoint(), region);
+    const QRegion inside = QTransform::fromScale(ratio, ratio).map(region);
+    int wrong = 0, outside = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            if (inside.contains(QPoint(x, y)))
+                wrong += parts.pixel(x, y) != whole.pixel(x, y);
+            else
+                outside += parts.pixel(x, y) != untouched;
+        }
+    QCOMPARE(wrong, 0);
+    QCOMPARE(outside, 0);
 }
 
 QTEST_MAIN(tst_TabStripPaint)
