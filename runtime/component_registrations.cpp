@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -86,10 +85,17 @@ std::optional<QString> ComponentRegistrations::userFolder() const {
 }
 
 bool ComponentRegistrations::isValidProgId(const QString& progId) {
-    // Anchored whole: '$' alone would let a final newline through.
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_.-]*")));
-    return pattern.match(progId).hasMatch();
+    // By hand: compiling a regular expression cost more of the tester's start-up than
+    // reading its registrations.
+    const auto asciiLetter = [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    };
+    if (progId.isEmpty() || !(asciiLetter(progId.front()) || progId.front() == u'_'))
+        return false;
+    for (const QChar c : progId)
+        if (!asciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'_' && c != u'.' && c != u'-')
+            return false;
+    return true;
 }
 
 void ComponentRegistrations::requireValidProgId(const QString& progId) {
