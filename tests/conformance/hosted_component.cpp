@@ -6,7 +6,9 @@
 #include "components/image_list.h"
 #include "components/tab_strip.h"
 #include "hosting/font_object.h"
+#include "runtime/component_event_guard.h"
 #include "runtime/component_registry.h"
+#include "runtime/quoted.h"
 #include "window/frm_tab_test_description.h"
 
 #include <QAbstractButton>
@@ -60,6 +62,12 @@ HostedComponent::HostedComponent(const QString& progId, const hosting::StoredSet
     creation.done(QString());
     widget_ = component_->widget();
     hadWidget_ = widget_ != nullptr;
+    // What the widget throws while handling an event fails the case that hosts it.
+    watchedWidget_ = widget_;
+    if (watchedWidget_)
+        rt::ComponentEventGuard::watch(watchedWidget_,
+                                       QStringLiteral("The component ") + rt::quoted(progId),
+                                       [this](const QString& fault) { widgetFaults_ << fault; });
     events.attach(component_.get());
     if (widget())
         focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, &host,
@@ -79,6 +87,12 @@ QWidget* HostedComponent::widget() const {
 }
 
 HostedComponent::~HostedComponent() {
+    // The guard hands a fault over on the event loop's next turn.
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    if (watchedWidget_)
+        rt::ComponentEventGuard::unwatch(watchedWidget_);
+    if (!widgetFaults_.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(widgetFaults_.join(QLatin1Char('\n'))), __FILE__, __LINE__);
     QObject::disconnect(focusWatch_);
     events.attach(nullptr);
     events.during = nullptr;

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -62,6 +63,8 @@ private:
     bool hadFocus_ = false;
     QPointer<QWidget> widget_;
     bool hadWidget_ = false;
+    QWidget* watchedWidget_ = nullptr; // only a key of the guard's: it may be gone
+    QStringList widgetFaults_;
 };
 
 // The tester's stored settings of the strip with one value put in another's place.

@@ -254,28 +254,24 @@ void tst_HostileModule::roundingModeOfAModule() {
 void tst_HostileModule::conformanceSuite_data() {
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<QString>("function"); // the one case run
-    QTest::addColumn<bool>("inProcess");   // a passing case's own stderr shows only then
     QTest::addColumn<QString>("said");     // in what the run prints
     // clang-format off
-    QTest::newRow("a member throws 42")      << QByteArray("rebuild-throws-42")    << "styleReadBack"    << false << "an exception left the case: an int, 42, raised by strip Rebuild()";
-    QTest::newRow("an empty error")          << QByteArray("rebuild-throws-empty") << "styleReadBack"    << false << "hosting::RuntimeError with an empty description, raised by strip Rebuild()";
-    QTest::newRow("widget() changes")        << QByteArray("widget-changes")       << "mouseClickEvents" << false << "the component's widget() gave another widget than at its creation";
-    QTest::newRow("a huge minimum size")     << QByteArray("huge-minimum")         << "mouseClickEvents" << false << "Totals:";
-    QTest::newRow("paintEvent throws")       << QByteArray("paint-throws")         << "mouseClickEvents" << true  << "An error escaped the Paint event of \"tabStrip\": the widget's handler failed";
+    QTest::newRow("a member throws 42")      << QByteArray("rebuild-throws-42")    << "styleReadBack"    << "an exception left the case: an int, 42, raised by strip Rebuild()";
+    QTest::newRow("an empty error")          << QByteArray("rebuild-throws-empty") << "styleReadBack"    << "hosting::RuntimeError with an empty description, raised by strip Rebuild()";
+    QTest::newRow("widget() changes")        << QByteArray("widget-changes")       << "mouseClickEvents" << "the component's widget() gave another widget than at its creation";
+    QTest::newRow("a huge minimum size")     << QByteArray("huge-minimum")         << "mouseClickEvents" << "Totals:";
+    QTest::newRow("paintEvent throws")       << QByteArray("paint-throws")         << "mouseClickEvents" << "FAIL!  : conformance::TabStripContract::mouseClickEvents(another tab) The component \"zphTabStrip.TabControl\" failed in its widget's Paint event: the widget's handler failed; it is painted no more";
     // clang-format on
 }
 
 void tst_HostileModule::conformanceSuite() {
     QFETCH(QByteArray, fault);
     QFETCH(QString, function);
-    QFETCH(bool, inProcess);
     QFETCH(QString, said);
     registerHostile(fault);
     QProcess suite;
     suite.setProcessChannelMode(QProcess::MergedChannels);
     QStringList arguments{"--progid=" + Strip, function};
-    if (inProcess)
-        arguments.prepend(QStringLiteral("--in-process"));
     suite.start(QStringLiteral(CONFORMANCE_SUITE), arguments);
     QVERIFY(suite.waitForStarted());
     // A hang is the fault this guards; the bound is no measure of speed.
