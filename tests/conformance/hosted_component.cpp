@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QtTest>
 
 #include <cmath>
@@ -296,18 +297,32 @@ void HostedStrip::moveMouseAway() {
     QCoreApplication::processEvents();
 }
 
+bool HostedStrip::mouseReaches(QPoint point) const {
+    const QScreen* screen = host.screen();
+    return !screen || screen->geometry().contains(widget()->mapToGlobal(point));
+}
+
 bool HostedStrip::hoverShows(QPoint over) {
     const QImage without = picture();
     QTest::mouseMove(&host, widget()->mapTo(&host, over));
     QCoreApplication::processEvents();
-    const QImage with = widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage with = drawn();
     moveMouseAway();
     return with != without;
 }
 
 QImage HostedStrip::picture() {
     moveMouseAway();
-    return widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return drawn();
+}
+
+// Drawn one image pixel to a pixel of the strip whatever the screen's scale, so that the
+// checks can hold it against the strip's own coordinates.
+QImage HostedStrip::drawn() const {
+    QImage image(widget()->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    widget()->render(&image);
+    return image;
 }
 
 void HostedStrip::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {

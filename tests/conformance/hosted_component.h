@@ -107,6 +107,9 @@ public:
     TabMap scan();
     // A click at a point of the strip, delivered to the child widget under it.
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    // Whether a point of the strip lies on the screen, where the mouse can be over it:
+    // a host window larger than a small screen is cut off at its edge.
+    bool mouseReaches(QPoint point) const;
     // Whether the strip looks other with the mouse over the point than away from it.
     bool hoverShows(QPoint over);
     // The mouse off the strip, so that no tab shows hovered.
@@ -119,6 +122,8 @@ public:
     bool activate();
 
 private:
+    QImage drawn() const;
+
     std::shared_ptr<hosting::Component> imageList_;
 };
 

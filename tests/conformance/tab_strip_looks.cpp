@@ -380,9 +380,18 @@ void TabStripContract::styleReadBack() {
                         QStringLiteral(" rows")));
     const bool hotTrackNow = s.strip().get(Id::HotTrack).toBool();
     std::optional<QPoint> other;
-    for (int tab : map.tabs())
-        if (tab != s.selected() && !other)
-            other = map.pointOf(tab);
+    bool offScreen = false;
+    for (int tab : map.tabs()) {
+        if (tab == s.selected() || other)
+            continue;
+        const std::optional<QPoint> point = map.pointOf(tab);
+        if (point && !s.mouseReaches(*point))
+            offScreen = true;
+        else
+            other = point;
+    }
+    if (!other && offScreen)
+        QSKIP("every tab that is not selected lies off the screen, where no mouse hovers it");
     QVERIFY2(other, "no click reaches a tab that is not selected");
     QVERIFY2(s.hoverShows(*other) == hotTrackNow,
              qPrintable(QStringLiteral("HotTrack reads ") +
