@@ -103,7 +103,8 @@ QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool 
     // Along the tabs' side, how far out the first pixel of another colour lies at each
     // place. Tabs, the selected one joining the page, and scroll arrows stand here and
     // there along it, and a tab bar may paint over the frame; at a fifth of the places at
-    // least, something is drawn exactly at the frame's depth.
+    // least, something is drawn within the frame's depth. Within, not at: a style may
+    // shade the frame's inner line on the bottom and right only.
     std::map<int, int> firstDrawn; // depth, places
     int places = 0, framedPlaces = 0;
     const QRect across = lineOutside(client, tabSide, 1);
@@ -123,7 +124,7 @@ QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool 
             if (!image.rect().contains(at))
                 continue;
             ++firstDrawn[d];
-            if (depth && d == *depth)
+            if (depth && d <= *depth)
                 ++framedPlaces;
         }
     int reached = 0, most = 0;
@@ -151,7 +152,7 @@ QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool 
         return {};
     }
     if (framedPlaces * 5 < places)
-        return QStringLiteral("on the %1, the tabs' side, the frame is %2 pixels out from the "
+        return QStringLiteral("on the %1, the tabs' side, the frame is within %2 pixels of the "
                               "client area, as on the other sides, at only %3 of %4 places; "
                               "most places meet a colour %5 pixels out")
             .arg(QLatin1String(names[tabSide]))
