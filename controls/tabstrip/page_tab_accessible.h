@@ -10,8 +10,8 @@ namespace controls {
 
 class TabStripWidget;
 
-// One tab of the strip for assistive technology. Its press action clicks the tab the
-// way the mouse does, so BeforeClick can still cancel it.
+// One tab of the strip for assistive technology. Its press action presses the tab the
+// way the mouse does, so the strip's owner decides what follows, as for a click.
 class PageTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     // The list owns its page tabs and deletes them before it goes.

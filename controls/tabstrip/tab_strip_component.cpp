@@ -18,6 +18,15 @@ QString memberName(hosting::DispId id) {
     return member ? QLatin1String(member->name) : QString();
 }
 
+bool cancelled(const hosting::Variant& flag) {
+    try {
+        return flag.toBool();
+    } catch (const std::exception&) {
+        // A handler that leaves something other than a truth value has not cancelled.
+        return false;
+    }
+}
+
 bool isNumber(hosting::VarType type) {
     return type == hosting::VarType::I2 || type == hosting::VarType::I4 ||
            type == hosting::VarType::R4 || type == hosting::VarType::R8;
@@ -34,9 +43,13 @@ TabStripComponent::create(const hosting::StoredSettings& settings,
 
 TabStripComponent::TabStripComponent(const hosting::TabStripSettings& settings,
                                      const hosting::ComponentSite& site)
-    : widget_(new TabStripWidget(model_, site.parent)) {
+    : events_(site.events), widget_(new TabStripWidget(model_, site.parent)) {
     written_.hotTrack = settings.hotTrack;
-    widget_->setEventSink(site.events);
+    widget_->setUserActions({
+        .tabPressed = [this](int index) { clickTab(index); },
+        .tabKeyed = [this](int index) { keyToTab(index); },
+        .tabRightClicked = [this] { raise(hosting::TabStripEvent::TabRightClick, {}); },
+    });
 #ifndef PLANTED_FAULT_STORED_FONT_IGNORED
     widget_->setFont(hosting::toQFont(settings.font));
 #endif
@@ -258,6 +271,62 @@ void TabStripComponent::removeTab(const hosting::MemberCall& args) {
 void TabStripComponent::tabsChanged() {
     if (widget_)
         widget_->tabsChanged();
+}
+
+void TabStripComponent::clickTab(int index) {
+    if (index < 0 || index >= model_.count())
+        return;
+    // A handler may change the tabs or even delete the strip; the tab is found again
+    // by its id afterwards rather than trusted to stay at its index. Deleting this
+    // component deletes its widget, so a widget still alive vouches for both.
+    const QPointer<TabStripWidget> alive(widget_);
+    const std::uint64_t id = model_.at(index).id;
+    hosting::Variant cancel = hosting::Variant::boolean(false);
+    const hosting::Variant before[] = {hosting::Variant::i4(index + 1),
+                                       hosting::Variant::byRef(cancel)};
+    raise(hosting::TabStripEvent::BeforeClick, before);
+#ifdef PLANTED_FAULT_CANCEL_IGNORED
+    cancel = hosting::Variant::boolean(false);
+#endif
+    if (!alive || cancelled(cancel))
+        return;
+    const std::optional<int> now = model_.indexOfId(id);
+    if (!now)
+        return;
+    const hosting::Variant click[] = {hosting::Variant::i4(*now + 1)};
+#ifdef PLANTED_FAULT_TAB_CLICK_BEFORE_THE_SELECTION
+    raise(hosting::TabStripEvent::TabClick, click);
+#endif
+    model_.select(*now);
+    widget_->selectionChanged();
+#ifndef PLANTED_FAULT_TAB_CLICK_BEFORE_THE_SELECTION
+    raise(hosting::TabStripEvent::TabClick, click);
+#endif
+}
+
+// Moving to the selected tab is no click.
+void TabStripComponent::keyToTab(int index) {
+#ifdef PLANTED_FAULT_KEYBOARD_SELECTS_WITHOUT_EVENTS
+    model_.select(index);
+    tabsChanged();
+    return;
+#endif
+    if (index != model_.selected())
+        clickTab(index);
+}
+
+void TabStripComponent::raise(hosting::DispId event, std::span<const hosting::Variant> args) {
+    if (!events_)
+        return;
+    try {
+        events_->raiseEvent(event, args);
+    } catch (...) {
+        // Qt cannot carry an exception out of an event handler; the host reports its
+        // own errors before they get here, so this is the last resort, for anything
+        // thrown.
+        qWarning("Tab strip event %d failed: %s", int(event),
+                 qUtf8Printable(hosting::currentErrorDescription()));
+    }
 }
 
 } // namespace controls

@@ -18,8 +18,9 @@ namespace controls {
 class TabStripWidget;
 
 // The tab strip as a hosted component: its members by dispatch id (see
-// hosting/tab_strip_contract.h), its events through the site. Style members read back at once
-// and show at Rebuild; tab changes show at once.
+// hosting/tab_strip_contract.h), and its events through the site, raised from what the
+// widget reports the user did. Style members read back at once and show at Rebuild; tab
+// changes show at once.
 class TabStripComponent final : public hosting::Component {
 public:
     // Throws hosting::RuntimeError naming the key when a stored setting is missing or of
@@ -52,6 +53,12 @@ private:
                                 const QString& what, bool endAllowed) const;
     void tabsChanged();
 
+    // What the user did on the widget, turned into the click events.
+    void clickTab(int index);
+    void keyToTab(int index);
+    void raise(hosting::DispId event, std::span<const hosting::Variant> args);
+
+    hosting::EventSink* events_ = nullptr;
     TabModel model_;
     TabStyle written_; // as the style members last set it; shown from Rebuild on
     std::shared_ptr<hosting::Dispatch> imageListObject_;

@@ -1,10 +1,7 @@
 #include "tabstrip/tab_strip_widget.h"
 
-#include "hosting/tab_strip_contract.h"
 #include "tabstrip/tab_strip_accessible.h"
 #include "tabstrip/tab_strip_painter.h"
-
-#include "hosting/runtime_error.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -27,15 +24,6 @@ constexpr int MaxCaptionLength = 1 << 24;
 // autoRepeatDelay and autoRepeatInterval); no style hint gives these.
 constexpr int ArrowRepeatDelay = 300;
 constexpr int ArrowRepeatInterval = 100;
-
-bool cancelled(const hosting::Variant& flag) {
-    try {
-        return flag.toBool();
-    } catch (const std::exception&) {
-        // A handler that leaves something other than a truth value has not cancelled.
-        return false;
-    }
-}
 
 // The model's measured lengths, as the layout reads them.
 class ModelLengths final : public TabLengths {
@@ -113,6 +101,11 @@ void TabStripWidget::tabsChanged() {
 void TabStripWidget::imagesChanged() {
     invalidateMeasures();
     tabsChanged();
+}
+
+void TabStripWidget::selectionChanged() {
+    tabsChanged();
+    notifySelection();
 }
 
 const TabLayout& TabStripWidget::tabLayout() const {
@@ -236,34 +229,8 @@ TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
 }
 
 void TabStripWidget::clickTab(int index) {
-    if (index < 0 || index >= model_.count())
-        return;
-    // A handler may change the tabs or even delete the strip; the tab is found again
-    // by its id afterwards rather than trusted to stay at its index.
-    QPointer<TabStripWidget> self(this);
-    const std::uint64_t id = model_.at(index).id;
-    hosting::Variant cancel = hosting::Variant::boolean(false);
-    const hosting::Variant before[] = {hosting::Variant::i4(index + 1),
-                                       hosting::Variant::byRef(cancel)};
-    raise(hosting::TabStripEvent::BeforeClick, before);
-#ifdef PLANTED_FAULT_CANCEL_IGNORED
-    cancel = hosting::Variant::boolean(false);
-#endif
-    if (!self || cancelled(cancel))
-        return;
-    const std::optional<int> now = model_.indexOfId(id);
-    if (!now)
-        return;
-    const hosting::Variant click[] = {hosting::Variant::i4(*now + 1)};
-#ifdef PLANTED_FAULT_TAB_CLICK_BEFORE_THE_SELECTION
-    raise(hosting::TabStripEvent::TabClick, click);
-#endif
-    model_.select(*now);
-    tabsChanged();
-    notifySelection();
-#ifndef PLANTED_FAULT_TAB_CLICK_BEFORE_THE_SELECTION
-    raise(hosting::TabStripEvent::TabClick, click);
-#endif
+    if (index >= 0 && index < model_.count() && actions_.tabPressed)
+        actions_.tabPressed(index);
 }
 
 void TabStripWidget::scrollTabs(int steps) {
@@ -331,20 +298,6 @@ void TabStripWidget::setHovered(std::optional<int> tab) {
     updateTab(hovered_);
 }
 
-void TabStripWidget::raise(hosting::DispId event, std::span<const hosting::Variant> args) {
-    if (!events_)
-        return;
-    try {
-        events_->raiseEvent(event, args);
-    } catch (...) {
-        // Qt cannot carry an exception out of an event handler; the host reports its
-        // own errors before they get here, so this is the last resort, for anything
-        // thrown.
-        qWarning("Tab strip event %d failed: %s", int(event),
-                 qUtf8Printable(hosting::currentErrorDescription()));
-    }
-}
-
 void TabStripWidget::notifySelection() {
     const std::optional<int> selected = model_.selected();
     if (!selected || !QAccessible::isActive())
@@ -405,7 +358,7 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event) {
 #else
     if (event->button() != Qt::NoButton && !hasFocus()) {
 #endif
-        // The focus events reach the host's handlers, which may do anything.
+        // Whoever watches the focus may delete the strip.
         QPointer<TabStripWidget> self(this);
         setFocus(Qt::MouseFocusReason);
         if (!self)
@@ -428,7 +381,8 @@ void TabStripWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (heldArrow_ && event->button() == Qt::LeftButton)
         releaseArrow();
     if (event->button() == Qt::RightButton && tabLayout().tabAt(event->position().toPoint())) {
-        raise(hosting::TabStripEvent::TabRightClick, {});
+        if (actions_.tabRightClicked)
+            actions_.tabRightClicked();
         return;
     }
     QWidget::mouseReleaseEvent(event);
@@ -509,13 +463,8 @@ void TabStripWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-#ifdef PLANTED_FAULT_KEYBOARD_SELECTS_WITHOUT_EVENTS
-    model_.select(*target);
-    tabsChanged();
-    return;
-#endif
-    if (target != model_.selected())
-        clickTab(*target);
+    if (actions_.tabKeyed)
+        actions_.tabKeyed(*target);
 }
 
 // The focus marks the selected tab only. QWidget's own handlers would repaint the

@@ -8,8 +8,6 @@
 #include "tabstrip/tab_shape_cache.h"
 #include "tabstrip/tab_strip_snapshot.h"
 
-#include "hosting/component.h"
-
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTimer>
@@ -23,16 +21,29 @@
 namespace controls {
 
 // The strip on screen: lays the model's tabs out, paints them from a snapshot of the
-// layout and turns mouse, wheel and keys into the click events. The model belongs to
-// the component; the widget only selects through it.
+// layout, scrolls, and reports what the user asked of a tab to its owner, which
+// decides what it means. The model belongs to the owner; the widget measures its tabs
+// and never changes them or the selection.
 class TabStripWidget final : public QWidget {
     Q_OBJECT
 public:
     using ImageSource = std::function<QImage(int imageIndex)>;
 
+    // Each is called from Qt's event handling, which no exception may leave, and may
+    // delete the widget: the widget touches nothing of its own after calling one.
+    struct UserActions {
+        // The left button went down on a tab, or assistive technology pressed it.
+        std::function<void(int tab)> tabPressed;
+        // A key asked for a tab: an arrow, Home, End or Ctrl+Tab; it may be the
+        // selected one.
+        std::function<void(int tab)> tabKeyed;
+        // The right button came up over a tab.
+        std::function<void()> tabRightClicked;
+    };
+
     TabStripWidget(TabModel& model, QWidget* parent);
 
-    void setEventSink(hosting::EventSink* sink) { events_ = sink; }
+    void setUserActions(UserActions actions) { actions_ = std::move(actions); }
     // Null images for indexes that have none.
     void setImageSource(ImageSource source);
     const TabStyle& tabStyle() const { return style_; }
@@ -43,6 +54,8 @@ public:
     void tabsChanged();
     // The images behind the source changed: a tab with an image is longer.
     void imagesChanged();
+    // The owner selected a tab the user chose: shown, and told to assistive technology.
+    void selectionChanged();
 
     const TabModel& model() const { return model_; }
     // Computed on demand for the current size, so it is right even before a deferred
@@ -55,8 +68,8 @@ public:
     std::optional<int> hoveredTab() const { return hovered_; }
     const CaptionMeasureCache& captionMeasures() const { return captions_; }
 
-    // A click on a tab, as by the mouse: BeforeClick, and unless a handler cancels,
-    // the selection and TabClick.
+    // A press on a tab, as by the mouse: reported to the owner, as the widget's
+    // accessible page tabs press it.
     void clickTab(int index);
     // Moves a scrolling row by whole tabs; the selection stays.
     void scrollTabs(int steps);
@@ -89,11 +102,10 @@ private:
     void repeatArrow();
     void releaseArrow();
     std::optional<int> keyTarget(const QKeyEvent& event) const;
-    void raise(hosting::DispId event, std::span<const hosting::Variant> args);
     void notifySelection();
 
     TabModel& model_;
-    hosting::EventSink* events_ = nullptr;
+    UserActions actions_;
     ImageSource images_;
     TabStyle style_;
     TabMetrics metrics_;
