@@ -68,8 +68,8 @@ public:
     std::optional<int> hoveredTab() const { return hovered_; }
     const CaptionMeasureCache& captionMeasures() const { return captions_; }
 
-    // A press on a tab, as by the mouse: reported to the owner, as the widget's
-    // accessible page tabs press it.
+    // Presses a tab as the mouse does: the owner hears of it through tabPressed. The
+    // accessible page tabs press this way.
     void clickTab(int index);
     // Moves a scrolling row by whole tabs; the selection stays.
     void scrollTabs(int steps);
