@@ -53,4 +53,18 @@ for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
 [ -S "$runtime/$socket" ] || { echo "Weston did not open its socket" >&2; exit 1; }
 echo "Weston ($backend backend) on $socket"
 # No X display for the client: it must speak Wayland or fail.
-env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@"
+output=$runtime/client.log
+status=0
+env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@" 2>&1 | tee "$output" ||
+    status=$?
+# Qt 6.4's Wayland client can free a proxy twice while it disconnects (a race fixed in
+# later Qt), which aborts a test program after its results are out. That abort, after a
+# finished run with nothing failed, keeps the run's verdict; any other does not.
+if [ "$status" -eq 134 ] &&
+    grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$output" &&
+    grep -q '^Totals: [0-9]* passed, 0 failed' "$output" &&
+    grep -q '^\*\*\*\*\*\*\*\*\* Finished testing' "$output"; then
+    echo "(the abort in libwayland-client at exit, after every case passed, is Qt's; ignored)"
+    status=0
+fi
+exit "$status"
