@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <stdexcept>
 
 namespace controls {
@@ -50,54 +49,97 @@ TabLayout::TabLayout(const TabLayoutInput& input)
         count_ == 0 ? 0 : lengths_->before(count_) + std::int64_t(spacing_) * (count_ - 1);
     const int length = along(input.stripSize, align_);
     const int available = length - 2 * input.metrics.stripMargin;
-    if (input.style.multiLine || natural <= available)
-        layRows(input, available);
+    if (input.style.multiLine)
+        layWrappedRows(input, available);
+    else if (natural <= available)
+        layOneRow(input, available);
     else
         layScrollingRow(input);
     placeRows(input);
 }
 
-// Wraps the tabs into rows; with more than one row each row is filled out to the
-// strip's length, so the rows line up at both ends.
-void TabLayout::layRows(const TabLayoutInput& input, int available) {
-    const int count = tabCount();
+// Every tab in one row that holds them all.
+void TabLayout::layOneRow(const TabLayoutInput& input, int available) {
     const int room = std::max(available, 0);
-    std::vector<int> lengths = lengths_->all();
-    tabs_.resize(std::size_t(count));
-    rowStart_ = {0};
-    int used = 0;
-    for (int i = 0; i < count; ++i) {
-        int& length = lengths[std::size_t(i)];
-        length = std::min(std::max(length, 0), room);
-        const bool rowEmpty = rowStart_.back() == i;
-        if (!rowEmpty && input.style.multiLine && used + spacing_ + length > room) {
-            rowStart_.push_back(i);
-            used = 0;
-        }
-        used += (rowStart_.back() == i ? 0 : spacing_) + length;
-        tabs_[std::size_t(i)].row = static_cast<int>(rowStart_.size()) - 1;
+    int x = input.metrics.stripMargin;
+    for (int i = 0; i < count_; ++i) {
+        const int tabLength = std::clamp(lengths_->length(i), 0, room);
+        tabs_.push_back({i, QRect(x, 0, tabLength, input.rowThickness), 0});
+        x += tabLength + spacing_;
     }
-    rowCount_ = static_cast<int>(rowStart_.size());
-    for (int row = 0; row < rowCount_; ++row) {
-        const int first = rowStart_[std::size_t(row)];
-        const int end = row + 1 < rowCount_ ? rowStart_[std::size_t(row) + 1] : count;
-        const int inRow = end - first;
-        int extra = 0;
-        if (rowCount_ > 1 && inRow > 0) {
-            const int rowLength =
-                std::accumulate(lengths.begin() + first, lengths.begin() + end, 0) +
-                spacing_ * (inRow - 1);
-            extra = std::max(room - rowLength, 0);
-        }
+    tabArea_ = QRect(0, 0, std::max(along(input.stripSize, align_), 0), 0);
+}
+
+// Wraps the tabs into rows; with more than one row each row is filled out to the
+// strip's length, so the rows line up at both ends. Only the rows in view and the
+// selected tab's row are placed: a strip of many tabs shows a few of its rows.
+void TabLayout::layWrappedRows(const TabLayoutInput& input, int available) {
+    const int room = std::max(available, 0);
+    room_ = room;
+    if (input.rows && input.rows->count() == count_ && input.rows->wrappedFor(room, spacing_)) {
+        rows_ = input.rows;
+    } else {
+        auto rows = std::make_shared<TabRows>(lengths_->all());
+        rows->wrap(room, spacing_);
+        rows_ = std::move(rows);
+    }
+    rowCount_ = rows_->rowCount();
+    if (input.selected && *input.selected >= 0 && *input.selected < count_)
+        selectedRow_ = rows_->rowOf(*input.selected);
+    tabArea_ = QRect(0, 0, std::max(along(input.stripSize, align_), 0), 0);
+
+    std::vector<int> shown{selectedRow_};
+    const std::int64_t pitch = std::int64_t(rowThickness_) + spacing_;
+    const std::int64_t band = bandThickness();
+    // Slot s lies band - (s + 1) * thickness - s * spacing from the strip's outer edge;
+    // the outermost slots are the ones in view when the rows need more than the strip.
+    std::int64_t firstSlot = 0;
+    if (pitch > 0 && band - rowThickness_ - thickness_ >= 0)
+        firstSlot = (band - rowThickness_ - thickness_) / pitch + 1;
+    for (std::int64_t slot = firstSlot; slot < rowCount_; ++slot)
+        shown.push_back(rowOfSlot(static_cast<int>(slot)));
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    for (const int row : shown) {
+        const int first = rows_->rowStart(row);
+        const RowFill fill = rowFill(row);
         int x = input.metrics.stripMargin;
-        for (int i = first; i < end; ++i) {
-            const int share = inRow > 0 ? extra / inRow + (i - first < extra % inRow ? 1 : 0) : 0;
-            const int tabLength = lengths[std::size_t(i)] + share;
-            tabs_[std::size_t(i)].rect = QRect(x, 0, tabLength, input.rowThickness);
+        for (int i = first; i < rows_->rowEnd(row); ++i) {
+            const int tabLength = rows_->fitted(i) + fill.grown(i - first);
+            tabs_.push_back({i, QRect(x, 0, tabLength, rowThickness_), row});
             x += tabLength + spacing_;
         }
     }
-    tabArea_ = QRect(0, 0, std::max(along(input.stripSize, align_), 0), 0);
+}
+
+int TabLayout::bandThickness() const {
+    return rowCount_ * rowThickness_ + (rowCount_ - 1) * spacing_;
+}
+
+// How much each tab of a row grows so that the row reaches the strip's far end: the
+// first `left` tabs a pixel more than the others.
+TabLayout::RowFill TabLayout::rowFill(int row) const {
+    const int inRow = rows_->rowEnd(row) - rows_->rowStart(row);
+    if (rowCount_ < 2 || inRow <= 0)
+        return {};
+    const int extra = std::max(room_ - rows_->rowLength(row), 0);
+    return {extra / inRow, extra % inRow};
+}
+
+QRect TabLayout::wrappedRect(int tab) const {
+    const int row = rows_->rowOf(tab);
+    const int first = rows_->rowStart(row);
+    const RowFill fill = rowFill(row);
+    int x = stripMargin_;
+    for (int i = first; i < tab; ++i)
+        x += rows_->fitted(i) + fill.grown(i - first) + spacing_;
+    return QRect(x, 0, rows_->fitted(tab) + fill.grown(tab - first), rowThickness_);
+}
+
+int TabLayout::rowOfSlot(int slot) const {
+    if (buttons_)
+        return rowCount_ - 1 - slot;
+    return (slot + selectedRow_) % rowCount_;
 }
 
 // One row longer than the strip: the tabs move under a pair of arrow buttons at the
@@ -108,7 +150,6 @@ void TabLayout::layScrollingRow(const TabLayoutInput& input) {
     const TabMetrics& m = input.metrics;
     const int length = along(input.stripSize, align_);
     scrolls_ = true;
-    rowStart_ = {0};
     rowCount_ = 1;
     visibleLength_ = std::max(length - m.stripMargin - 2 * m.arrowLength, 0);
     std::int64_t tail = 0;
@@ -121,13 +162,12 @@ void TabLayout::layScrollingRow(const TabLayoutInput& input) {
     }
     firstVisible_ = std::clamp(input.firstVisible, 0, std::max(maxFirstVisible_, 0));
     shift_ = naturalOffset(firstVisible_);
-    laidFirst_ = firstVisible_;
     const std::int64_t viewEnd = m.stripMargin + visibleLength_;
-    for (int i = laidFirst_; i < count; ++i) {
+    for (int i = firstVisible_; i < count; ++i) {
         const QRect rect = scrolledRect(i);
         if (i > firstVisible_ && rect.left() >= viewEnd)
             break;
-        tabs_.push_back({rect, 0});
+        tabs_.push_back({i, rect, 0});
     }
     // The tab before the first one in view ended in a sliver of two pixels at the
     // start edge: the margin shows no tab at all.
@@ -151,9 +191,7 @@ void TabLayout::placeRows(const TabLayoutInput& input) {
     const TabMetrics& m = input.metrics;
     const int rowThickness = input.rowThickness;
     const int length = along(input.stripSize, align_);
-    if (!scrolls_ && input.selected && *input.selected >= 0 && *input.selected < tabCount())
-        selectedRow_ = rowOf(*input.selected);
-    const int band = rowCount_ * rowThickness + (rowCount_ - 1) * spacing_;
+    const int band = bandThickness();
     for (auto& place : tabs_) {
         const int slot = slotOfRow(place.row);
         place.rect.moveTop(band - (slot + 1) * rowThickness - slot * spacing_);
@@ -214,21 +252,27 @@ int TabLayout::slotOfRow(int row) const {
 int TabLayout::rowOf(int tab) const {
     if (tab < 0 || tab >= tabCount())
         throw std::out_of_range("tab index out of range");
-    return scrolls_ ? 0 : tabs_[std::size_t(tab)].row;
+    return rows_ ? rows_->rowOf(tab) : 0;
 }
 
 QRect TabLayout::tabRect(int tab) const {
     if (tab < 0 || tab >= tabCount())
         throw std::out_of_range("tab index out of range");
-    const int laid = tab - laidFirst_;
-    if (laid >= 0 && laid < laidCount())
-        return tabs_[std::size_t(laid)].rect;
-    return mapped(scrolledRect(tab));
+    const auto laid = std::lower_bound(tabs_.begin(), tabs_.end(), tab,
+                                       [](const Place& place, int t) { return place.tab < t; });
+    if (laid != tabs_.end() && laid->tab == tab)
+        return laid->rect;
+    if (!rows_)
+        return mapped(scrolledRect(tab));
+    const int slot = slotOfRow(rows_->rowOf(tab));
+    const int band = bandThickness();
+    return mapped(
+        wrappedRect(tab).translated(0, band - (slot + 1) * rowThickness_ - slot * spacing_));
 }
 
 TabRowPosition TabLayout::positionInRow(int tab) const {
     const int row = rowOf(tab);
-    const bool first = tab == rowStart_[std::size_t(row)] || (scrolls_ && tab == 0);
+    const bool first = tab == (rows_ ? rows_->rowStart(row) : 0);
     const bool last = tab + 1 == tabCount() || rowOf(tab + 1) != row;
     if (first && last)
         return TabRowPosition::Only;
@@ -267,9 +311,28 @@ int TabLayout::firstVisibleShowing(int tab) const {
 }
 
 std::optional<int> TabLayout::tabAt(QPoint point) const {
-    for (int i = 0; i < laidCount(); ++i)
-        if ((tabs_[std::size_t(i)].rect & tabArea_).contains(point))
-            return laidFirst_ + i;
+    if (rows_)
+        return wrappedTabAt(point);
+    for (const Place& place : tabs_)
+        if ((place.rect & tabArea_).contains(point))
+            return place.tab;
+    return std::nullopt;
+}
+
+// The slot from the distance to the band's inner edge, then the row's tabs: rows out of
+// view are hit as they were placed, without placing them.
+std::optional<int> TabLayout::wrappedTabAt(QPoint point) const {
+    if (!tabArea_.contains(point) || rowThickness_ <= 0)
+        return std::nullopt;
+    const QPoint canonical = unmapped(point);
+    const std::int64_t fromInner = std::int64_t(bandThickness()) - 1 - canonical.y();
+    const std::int64_t pitch = std::int64_t(rowThickness_) + spacing_;
+    if (fromInner < 0 || fromInner % pitch >= rowThickness_ || fromInner / pitch >= rowCount_)
+        return std::nullopt;
+    const int row = rowOfSlot(static_cast<int>(fromInner / pitch));
+    for (int i = rows_->rowStart(row); i < rows_->rowEnd(row); ++i)
+        if ((tabRect(i) & tabArea_).contains(point))
+            return i;
     return std::nullopt;
 }
 
@@ -281,6 +344,20 @@ std::optional<ScrollArrow> TabLayout::arrowAt(QPoint point) const {
     if (forwardArrow_.contains(point))
         return ScrollArrow::Forward;
     return std::nullopt;
+}
+
+QPoint TabLayout::unmapped(QPoint p) const {
+    switch (align_) {
+    case TabAlign::Top:
+        return p;
+    case TabAlign::Bottom:
+        return QPoint(p.x(), thickness_ - 1 - p.y());
+    case TabAlign::Left:
+        return QPoint(p.y(), p.x());
+    case TabAlign::Right:
+        return QPoint(p.y(), thickness_ - 1 - p.x());
+    }
+    return p;
 }
 
 QRect TabLayout::mapped(const QRect& r) const {

@@ -2,6 +2,7 @@
 
 #include "tabstrip/tab_lengths.h"
 #include "tabstrip/tab_metrics.h"
+#include "tabstrip/tab_rows.h"
 #include "tabstrip/tab_style.h"
 
 #include <QLine>
@@ -25,6 +26,9 @@ struct TabLayoutInput {
     // The tabs' natural lengths (label and padding) with their sums: a single row that
     // scrolls then costs what its tabs in view cost, however many there are. None: no tabs.
     std::shared_ptr<const TabLengths> lengths;
+    // A multi-line strip's rows, kept from the last layout and wrapped for this one;
+    // none, or rows wrapped for another length, and the layout wraps the lengths itself.
+    std::shared_ptr<const TabRows> rows;
     int rowThickness = 0;
     TabStyle style;
     std::optional<int> selected;
@@ -37,8 +41,8 @@ enum class ScrollArrow { Back, Forward };
 // The strip's geometry: rows, each tab's rectangle, the scroll arrows and the client
 // rectangle, in the strip's own pixels. Painting, hit testing, hot tracking and
 // accessibility all read it, so what is hit is what is drawn. No painting here.
-// A row that scrolls places only the tabs in view (laidTabs); the place of any other
-// tab is worked out from the running sums when asked for.
+// A row that scrolls places only the tabs in view, and many rows only the rows in view
+// and the selected tab's; the place of any other tab is worked out when asked for.
 class TabLayout {
 public:
     TabLayout() = default;
@@ -52,10 +56,11 @@ public:
     TabRowPosition positionInRow(int tab) const;
 
     QRect tabRect(int tab) const;
-    // The tabs that were placed, from laidFirst() on: every tab, or on a row that
-    // scrolls those in view and the one just before them.
-    int laidFirst() const { return laidFirst_; }
+    // The tabs that were placed, in order: every tab of a row that fits; on a row that
+    // scrolls those in view and the one just before them; on many rows those of the
+    // rows in view and of the selected tab's row. Any tab that shows is among them.
     int laidCount() const { return static_cast<int>(tabs_.size()); }
+    int laidTab(int laid) const { return tabs_[std::size_t(laid)].tab; }
     // The part of the tab that shows: empty when it is scrolled out of view.
     QRect visibleTabRect(int tab) const { return tabRect(tab) & tabArea_; }
     // Where tabs may show; painting clips to it.
@@ -83,11 +88,25 @@ public:
 
 private:
     struct Place {
+        int tab = 0;
         QRect rect;
         int row = 0;
     };
-    void layRows(const TabLayoutInput& input, int available);
+    void layOneRow(const TabLayoutInput& input, int available);
+    void layWrappedRows(const TabLayoutInput& input, int available);
     void layScrollingRow(const TabLayoutInput& input);
+    struct RowFill {
+        int share = 0;
+        int left = 0;
+        int grown(int inRow) const { return share + (inRow < left ? 1 : 0); }
+    };
+    RowFill rowFill(int row) const;
+    // A tab of the wrapped rows in canonical form, at its row's place along the strip.
+    QRect wrappedRect(int tab) const;
+    int rowOfSlot(int slot) const;
+    int bandThickness() const;
+    std::optional<int> wrappedTabAt(QPoint point) const;
+    QPoint unmapped(QPoint point) const;
     // Where a tab starts in the unscrolled row, spacing included.
     std::int64_t naturalOffset(int tab) const;
     QRect scrolledRect(int tab) const;
@@ -97,9 +116,9 @@ private:
 
     std::shared_ptr<const TabLengths> lengths_;
     int count_ = 0;
-    std::vector<Place> tabs_; // from laidFirst_; canonical (top) form until placeRows maps it
-    int laidFirst_ = 0;
-    std::vector<int> rowStart_; // the first tab of each row
+    std::vector<Place> tabs_;             // by tab; canonical (top) form until placeRows maps it
+    std::shared_ptr<const TabRows> rows_; // wrapped rows only
+    int room_ = 0;                        // along a wrapped row
     int rowThickness_ = 0;
     int stripMargin_ = 0;
     std::int64_t shift_ = 0; // the natural offset of the first tab in view

@@ -5,6 +5,22 @@
 
 namespace controls {
 
+// One change to the tabs' lengths, in the order made: a copy of the lengths kept
+// elsewhere replays these rather than reading every length again.
+struct TabLengthChange {
+    enum class Kind { Insert, Remove, Set };
+    Kind kind = Kind::Set;
+    int tab = 0;
+    int length = 0; // of an inserted or a measured tab
+};
+
+// The changes since a copy last followed them.
+struct TabLengthChanges {
+    // Too much changed to keep as steps, or nothing was kept: copy every length.
+    bool all = true;
+    std::vector<TabLengthChange> steps;
+};
+
 // The tabs' natural lengths along the strip, in order, with their running sums: a
 // layout of one long row finds where any tab starts without walking the tabs before it.
 class TabLengths {

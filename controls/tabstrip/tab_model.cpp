@@ -15,6 +15,9 @@ namespace {
 
 // Below this many tabs freeing them costs less than handing them to another thread.
 constexpr std::size_t BackgroundReleaseFrom = 1024;
+// Past this many changes between two reads of them, copying every length is cheaper
+// than replaying each change.
+constexpr std::size_t KeptLengthChanges = 4096;
 
 } // namespace
 
@@ -204,6 +207,7 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
     split(root_, index, left, right);
     root_ = merge(merge(left, node), right);
     root_->parent = nullptr;
+    recordChange(TabLengthChange::Kind::Insert, index, 0);
     if (!selected_)
         selected_ = index;
 #ifndef PLANTED_FAULT_SELECTION_STAYS_AT_ITS_PLACE
@@ -227,6 +231,7 @@ void TabModel::remove(int index) {
     if (!middle->tab.key.isEmpty())
         byKey_.remove(middle->tab.key);
     byId_.erase(middle->tab.id);
+    recordChange(TabLengthChange::Kind::Remove, index, 0);
     if (!root_) {
         selected_.reset();
     } else if (index < *selected_) {
@@ -249,6 +254,7 @@ void TabModel::clear() {
     byKey_.clear();
     byId_.clear();
     unmeasured_.clear();
+    lengthChanges_ = {};
     selected_.reset();
 }
 
@@ -260,13 +266,6 @@ void TabModel::select(int index) {
 int TabModel::length(int index) const {
     requireIndex(index);
     return nodeAt(index)->length;
-}
-
-void TabModel::setLength(int index, int length) {
-    requireIndex(index);
-    Node* node = nodeAt(index);
-    node->length = length;
-    resum(node);
 }
 
 std::int64_t TabModel::lengthBefore(int index) const {
@@ -291,6 +290,20 @@ std::vector<int> TabModel::lengths() const {
     for (const Node* node : inOrder())
         all.push_back(node->length);
     return all;
+}
+
+TabLengthChanges TabModel::takeLengthChanges() {
+    return std::exchange(lengthChanges_, TabLengthChanges{false, {}});
+}
+
+void TabModel::recordChange(TabLengthChange::Kind kind, int index, int length) {
+    if (lengthChanges_.all)
+        return;
+    if (lengthChanges_.steps.size() >= KeptLengthChanges) {
+        lengthChanges_ = {};
+        return;
+    }
+    lengthChanges_.steps.push_back({kind, index, length});
 }
 
 void TabModel::resum(Node* node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tabstrip/tab.h"
+#include "tabstrip/tab_lengths.h"
 
 #include <QHash>
 
@@ -53,7 +54,6 @@ public:
 
     // The strip's measured length of a tab along the row; 0 until it is measured.
     int length(int index) const;
-    void setLength(int index, int length);
     // The sum of the lengths of the tabs before `index`; of all tabs at count().
     std::int64_t lengthBefore(int index) const;
     // Measures the tabs added since the last measuring and not removed since.
@@ -62,6 +62,9 @@ public:
     template <typename Measure> void measureAll(Measure measure);
     // Every length, in order.
     std::vector<int> lengths() const;
+    // What happened to the lengths since the last call, for a copy of them kept
+    // elsewhere; the first call, and one after many changes, asks for a whole copy.
+    TabLengthChanges takeLengthChanges();
 
     // One tab in the tree; only the model's own code looks inside.
     struct Node;
@@ -75,11 +78,13 @@ private:
     // Sums every node under `node` again, each after its children.
     static void resumAll(Node* node);
     std::vector<Node*> inOrder() const;
+    void recordChange(TabLengthChange::Kind kind, int index, int length);
 
     Node* root_ = nullptr;
     std::unordered_map<std::uint64_t, std::unique_ptr<Node>> byId_;
     QHash<QString, Node*> byKey_;
     std::vector<std::uint64_t> unmeasured_;
+    TabLengthChanges lengthChanges_;
     std::optional<int> selected_;
     std::uint64_t nextId_ = 1;
     std::uint64_t revision_ = 0;
@@ -105,6 +110,8 @@ template <typename Measure> void TabModel::measureNew(Measure measure) {
         Node* node = found->second.get();
         node->length = measure(std::as_const(node->tab));
         resum(node);
+        if (!lengthChanges_.all)
+            recordChange(TabLengthChange::Kind::Set, indexOf(node), node->length);
     }
 }
 
@@ -113,6 +120,7 @@ template <typename Measure> void TabModel::measureAll(Measure measure) {
     for (Node* node : inOrder())
         node->length = measure(std::as_const(node->tab));
     resumAll(root_);
+    lengthChanges_ = {};
 }
 
 // "no tabs", "1 tab", "6 tabs": for messages about positions.

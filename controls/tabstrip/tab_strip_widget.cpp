@@ -201,8 +201,8 @@ TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
     const std::optional<int> selected = model_.selected();
     const QRect shown = exposed & rect();
     // Only the tabs the layout placed can show; a long row places those in view.
-    const int end = layout.laidFirst() + layout.laidCount();
-    for (int i = layout.laidFirst(); i < end; ++i) {
+    for (int laid = 0; laid < layout.laidCount(); ++laid) {
+        const int i = layout.laidTab(laid);
         // Rows of many tabs run on past the strip's far edge.
         const QRect visible = layout.visibleTabRect(i);
         if (visible.isEmpty() || (selected != i && !visible.intersects(shown)))

@@ -58,6 +58,9 @@ private slots:
     void longRowsDoNotOverflow();
     void separatorsCentredBetweenButtons_data();
     void separatorsCentredBetweenButtons();
+    void manyRowsPlaceWhatShows_data();
+    void manyRowsPlaceWhatShows();
+    void keptRowsLayOutAsFreshOnes();
 };
 
 void tst_TabLayout::geometry_data() {
@@ -294,6 +297,99 @@ void tst_TabLayout::separatorsCentredBetweenButtons() {
         QCOMPARE(first - end - 1, start - last - 1);
         QVERIFY(first - end - 1 > 0);
     }
+}
+
+void tst_TabLayout::manyRowsPlaceWhatShows_data() {
+    QTest::addColumn<TabAlign>("align");
+    QTest::addColumn<bool>("buttons");
+    QTest::addColumn<int>("selected");
+    // clang-format off
+    QTest::newRow("top, tabs, first row selected")    << TabAlign::Top    << false << 0;
+    QTest::newRow("top, tabs, a middle row selected") << TabAlign::Top    << false << 611;
+    QTest::newRow("top, buttons")                     << TabAlign::Top    << true  << 611;
+    QTest::newRow("bottom, tabs")                     << TabAlign::Bottom << false << 923;
+    QTest::newRow("left, tabs")                       << TabAlign::Left   << false << 611;
+    QTest::newRow("right, buttons")                   << TabAlign::Right  << true  << 5;
+    // clang-format on
+}
+
+// Rows of many tabs need far more than the strip: only those in view and the selected
+// tab's are placed. Every other tab must still be found where a strip deep enough to
+// show every row puts it, and be hit there.
+void tst_TabLayout::manyRowsPlaceWhatShows() {
+    QFETCH(TabAlign, align);
+    QFETCH(bool, buttons);
+    QFETCH(int, selected);
+    constexpr int Count = 1000;
+    constexpr int Across = 200;
+    std::vector<int> lengths;
+    for (int i = 0; i < Count; ++i)
+        lengths.push_back(40 + (i * 29) % 70);
+    const auto input = [&](int across) {
+        TabLayoutInput made(Metrics);
+        made.stripSize = isVertical(align) ? QSize(across, 400) : QSize(400, across);
+        made.lengths = testing::listedLengths(lengths);
+        made.rowThickness = RowThickness;
+        made.style.align = align;
+        made.style.multiLine = true;
+        made.style.buttons = buttons;
+        made.selected = selected;
+        return made;
+    };
+    const TabLayout thin(input(Across));
+    QVERIFY(thin.rowCount() * RowThickness > 10 * Across);
+    QVERIFY(thin.laidCount() < Count / 10);
+    const int deepAcross = thin.rowCount() * (RowThickness + 4) + Across;
+    const TabLayout deep(input(deepAcross));
+    QCOMPARE(deep.laidCount(), Count);
+    QCOMPARE(deep.rowCount(), thin.rowCount());
+    // On the bottom and the right the deeper strip's rows lie further from its origin.
+    const bool far = align == TabAlign::Bottom || align == TabAlign::Right;
+    const int deeper = far ? deepAcross - Across : 0;
+    const QRect strip(QPoint(0, 0), input(Across).stripSize);
+    int laid = 0;
+    for (int i = 0; i < Count; ++i) {
+        const QRect expected = isVertical(align) ? deep.tabRect(i).translated(-deeper, 0)
+                                                 : deep.tabRect(i).translated(0, -deeper);
+        QCOMPARE(thin.tabRect(i), expected);
+        QCOMPARE(thin.rowOf(i), deep.rowOf(i));
+        QCOMPARE(thin.positionInRow(i), deep.positionInRow(i));
+        QCOMPARE(thin.tabAt(expected.center()), std::optional<int>(i));
+        const bool shows = expected.intersects(strip);
+        if (laid < thin.laidCount() && thin.laidTab(laid) == i)
+            ++laid;
+        else
+            QVERIFY2(!shows && i != selected, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(laid, thin.laidCount());
+}
+
+// The rows a strip keeps from its last layout, wrapped again after a change, lay out
+// as rows wrapped afresh from every length.
+void tst_TabLayout::keptRowsLayOutAsFreshOnes() {
+    std::vector<int> lengths;
+    for (int i = 0; i < 300; ++i)
+        lengths.push_back(40 + (i * 31) % 80);
+    TabLayoutInput input = tabsOnEdge(TabAlign::Top, 400, 0);
+    input.style.multiLine = true;
+    input.selected = 150;
+    const int room = 400 - 2 * Metrics.stripMargin;
+    auto kept = std::make_shared<TabRows>(lengths);
+    kept->wrap(room, 0);
+    lengths.insert(lengths.begin() + 40, 333);
+    kept->insert(40, 333);
+    lengths.erase(lengths.begin() + 7);
+    kept->remove(7);
+    kept->wrap(room, 0);
+    input.lengths = testing::listedLengths(lengths);
+    const TabLayout fresh(input);
+    input.rows = kept;
+    const TabLayout following(input);
+    QCOMPARE(following.rowCount(), fresh.rowCount());
+    QCOMPARE(following.laidCount(), fresh.laidCount());
+    for (int i = 0; i < int(lengths.size()); ++i)
+        QCOMPARE(following.tabRect(i), fresh.tabRect(i));
+    QCOMPARE(following.clientRect(), fresh.clientRect());
 }
 
 QTEST_GUILESS_MAIN(tst_TabLayout)

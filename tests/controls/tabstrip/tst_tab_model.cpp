@@ -197,7 +197,7 @@ void tst_TabModel::messagesQuoteKeysAsGiven() {
 }
 
 // The tree against a plain list doing the same edits: order, ids, keys, selection,
-// and the running sums of the lengths.
+// the running sums of the lengths, and a copy of the lengths that follows the journal.
 void tst_TabModel::manyEditsMatchAPlainList() {
     struct Entry {
         QString key;
@@ -206,6 +206,11 @@ void tst_TabModel::manyEditsMatchAPlainList() {
     TabModel model;
     std::vector<Entry> list;
     std::optional<int> selected;
+    // Each tab's length as the strip would measure it; a change of one measures all.
+    QHash<QString, int> measures;
+    const auto measured = [&](const Tab& t) { return measures.value(t.key); };
+    // A copy of the lengths kept by replaying the model's journal of changes.
+    std::vector<int> copy;
     QRandomGenerator random(7);
     for (int step = 0; step < 4000; ++step) {
         const int count = int(list.size());
@@ -213,8 +218,13 @@ void tst_TabModel::manyEditsMatchAPlainList() {
         if (choice < 5 || count == 0) {
             const int before = count == 0 ? count : random.bounded(count + 1);
             const QString key = QStringLiteral("k%1").arg(step);
+            const int length = random.bounded(1000);
+            measures.insert(key, length);
             model.insert(tab(key), before == count ? std::nullopt : std::optional<int>(before));
-            list.insert(list.begin() + before, {key, 0});
+            // Most new tabs are measured at once, some a few edits later.
+            if (random.bounded(4) != 0)
+                model.measureNew(measured);
+            list.insert(list.begin() + before, {key, length});
             if (!selected)
                 selected = before;
             else if (before <= *selected)
@@ -232,17 +242,41 @@ void tst_TabModel::manyEditsMatchAPlainList() {
         } else if (choice < 9) {
             const int index = random.bounded(count);
             const int length = random.bounded(1000);
-            model.setLength(index, length);
+            measures.insert(list[std::size_t(index)].key, length);
             list[std::size_t(index)].length = length;
+            model.measureAll(measured);
         } else {
             const int index = random.bounded(count);
             model.select(index);
             selected = index;
         }
+        const TabLengthChanges changes = model.takeLengthChanges();
+        if (changes.all)
+            copy = model.lengths();
+        for (const TabLengthChange& change : changes.steps) {
+            switch (change.kind) {
+            case TabLengthChange::Kind::Insert:
+                copy.insert(copy.begin() + change.tab, change.length);
+                break;
+            case TabLengthChange::Kind::Remove:
+                copy.erase(copy.begin() + change.tab);
+                break;
+            case TabLengthChange::Kind::Set:
+                copy[std::size_t(change.tab)] = change.length;
+                break;
+            }
+        }
+        QCOMPARE(copy, model.lengths());
         QCOMPARE(model.count(), int(list.size()));
         QCOMPARE(model.selected(), selected);
         if (step % 97 != 0 && step < 3990)
             continue;
+        model.measureNew(measured);
+        const TabLengthChanges late = model.takeLengthChanges();
+        QVERIFY(!late.all);
+        for (const TabLengthChange& change : late.steps)
+            copy[std::size_t(change.tab)] = change.length;
+        QCOMPARE(copy, model.lengths());
         std::int64_t sum = 0;
         for (int i = 0; i < model.count(); ++i) {
             const Entry& entry = list[std::size_t(i)];
