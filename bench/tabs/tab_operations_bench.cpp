@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -60,10 +62,21 @@ QPoint tabCentre(const controls::TabStripWidget& strip, int tab) {
     return strip.tabLayout().visibleTabRect(tab).center();
 }
 
+// Two tabs that show. On many rows the first tabs' row lies outside the strip, where
+// a move would hover nothing that is drawn.
+std::pair<int, int> twoTabsInView(const controls::TabStripWidget& strip) {
+    std::vector<int> shown;
+    for (const controls::TabPaintItem& tab : strip.snapshot().tabs)
+        if (strip.rect().contains(tab.rect.center()))
+            shown.push_back(tab.index);
+    return shown.size() < 2 ? std::pair(0, 1) : std::pair(shown[0], shown[1]);
+}
+
 template <bool MultiLine> void hover(benchmark::State& state) {
     controls::TabStripWidget& strip =
         cachedFixture<ShownStrip>(int(state.range(0)), MultiLine).strip();
-    moveBetween(state, strip, tabCentre(strip, 0), tabCentre(strip, 1));
+    const auto [first, second] = twoTabsInView(strip);
+    moveBetween(state, strip, tabCentre(strip, first), tabCentre(strip, second));
 }
 
 // Remove All on a shown strip of N tabs: ClearTabs and the turn that paints the empty

@@ -37,12 +37,16 @@ public:
 
 } // namespace
 
+int TabLayoutInput::rowRoom() const {
+    return std::max(along(stripSize, style.align) - 2 * metrics.stripMargin, 0);
+}
+
 TabLayout::TabLayout(const TabLayoutInput& input)
     : lengths_(input.lengths ? input.lengths : std::make_shared<NoTabs>()),
       count_(lengths_->count()), rowThickness_(input.rowThickness),
       stripMargin_(input.metrics.stripMargin), align_(input.style.align),
       thickness_(across(input.stripSize, input.style.align)), buttons_(input.style.buttons),
-      spacing_(input.style.buttons ? input.metrics.buttonSpacing : 0) {
+      spacing_(input.tabSpacing()) {
     // Offsets along a row are sums over every tab: 64 bits hold any count of tabs of any
     // int length, where an int overflowed at a few thousand tabs of very long captions.
     const std::int64_t natural =
@@ -50,7 +54,7 @@ TabLayout::TabLayout(const TabLayoutInput& input)
     const int length = along(input.stripSize, align_);
     const int available = length - 2 * input.metrics.stripMargin;
     if (input.style.multiLine)
-        layWrappedRows(input, available);
+        layWrappedRows(input);
     else if (natural <= available)
         layOneRow(input, available);
     else
@@ -73,8 +77,8 @@ void TabLayout::layOneRow(const TabLayoutInput& input, int available) {
 // Wraps the tabs into rows; with more than one row each row is filled out to the
 // strip's length, so the rows line up at both ends. Only the rows in view and the
 // selected tab's row are placed: a strip of many tabs shows a few of its rows.
-void TabLayout::layWrappedRows(const TabLayoutInput& input, int available) {
-    const int room = std::max(available, 0);
+void TabLayout::layWrappedRows(const TabLayoutInput& input) {
+    const int room = input.rowRoom();
     room_ = room;
     if (input.rows && input.rows->count() == count_ && input.rows->wrappedFor(room, spacing_)) {
         rows_ = input.rows;

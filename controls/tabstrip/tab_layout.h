@@ -20,6 +20,9 @@ namespace controls {
 // and bottom, top to bottom on the sides), the thickness across it.
 struct TabLayoutInput {
     explicit TabLayoutInput(const TabMetrics& strip) : metrics(strip) {}
+    // The room along a row for its tabs, and the gap between neighbours.
+    int rowRoom() const;
+    int tabSpacing() const { return style.buttons ? metrics.buttonSpacing : 0; }
 
     TabMetrics metrics;
     QSize stripSize;
@@ -93,7 +96,7 @@ private:
         int row = 0;
     };
     void layOneRow(const TabLayoutInput& input, int available);
-    void layWrappedRows(const TabLayoutInput& input, int available);
+    void layWrappedRows(const TabLayoutInput& input);
     void layScrollingRow(const TabLayoutInput& input);
     struct RowFill {
         int share = 0;

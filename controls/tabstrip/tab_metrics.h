@@ -34,6 +34,8 @@ struct TabMetrics {
 
     // The lengths that the widget's style and font give.
     static TabMetrics of(const QWidget& widget);
+
+    bool operator==(const TabMetrics&) const = default;
 };
 
 } // namespace controls
