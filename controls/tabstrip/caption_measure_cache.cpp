@@ -39,7 +39,6 @@ void CaptionMeasureCache::use(const QFont& font, qreal devicePixelRatio) {
 double CaptionMeasureCache::advance(const QString& caption) {
     if (const auto found = advances_.constFind(caption); found != advances_.cend())
         return found.value();
-    ++misses_;
     if (advances_.size() >= Limit)
         advances_.clear();
     if (!metrics_)

@@ -22,10 +22,10 @@ public:
     // nothing past this ever shows; measuring a caption of a hundred thousand
     // characters to the end cost milliseconds.
     static constexpr double MaxAdvance = 1 << 15;
-    // Captions measured since the start, not found in the cache: what a test counts.
-    int misses() const { return misses_; }
 
 private:
+    friend struct TabGeometryProbe;
+
     // Distinct captions seldom reach this; past it the cache starts again rather than grow.
     static constexpr qsizetype Limit = 1 << 16;
 
@@ -33,7 +33,6 @@ private:
     qreal ratio_ = 0;
     std::optional<QFontMetricsF> metrics_;
     QHash<QString, double> advances_;
-    int misses_ = 0;
 };
 
 } // namespace controls

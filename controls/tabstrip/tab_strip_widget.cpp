@@ -18,31 +18,17 @@ namespace {
 
 // One notch of a common mouse wheel.
 constexpr int WheelStep = 120;
-// Longer than any strip can show; a caption's length is cut to it.
-constexpr int MaxCaptionLength = 1 << 24;
 // A held scroll arrow repeats as Qt's buttons do by default (QAbstractButton's
 // autoRepeatDelay and autoRepeatInterval); no style hint gives these.
 constexpr int ArrowRepeatDelay = 300;
 constexpr int ArrowRepeatInterval = 100;
 
-// The model's measured lengths, as the layout reads them.
-class ModelLengths final : public TabLengths {
-public:
-    explicit ModelLengths(const TabModel& model) : model_(model) {}
-    int count() const override { return model_.count(); }
-    int length(int tab) const override { return model_.length(tab); }
-    std::int64_t before(int tab) const override { return model_.lengthBefore(tab); }
-    std::vector<int> all() const override { return model_.lengths(); }
-
-private:
-    const TabModel& model_;
-};
-
 } // namespace
 
 TabStripWidget::TabStripWidget(TabModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), metrics_(TabMetrics::of(*this)),
-      lengths_(std::make_shared<ModelLengths>(model)) {
+    : QWidget(parent), model_(model), geometry_(model) {
+    geometry_.setMetrics(TabMetrics::of(*this));
+    geometry_.setFont(font());
     setObjectName(QStringLiteral("tabStrip"));
     // The click focus is given by hand, so that a click on a scroll arrow leaves the
     // focus where it was, as a tab bar's arrow buttons do: scrolling chooses nothing.
@@ -63,35 +49,30 @@ TabStripWidget::TabStripWidget(TabModel& model, QWidget* parent)
 
 void TabStripWidget::setImageSource(ImageSource source) {
     images_ = std::move(source);
-    invalidateMeasures();
+    geometry_.setImages([this](int index) { return images_ && !images_(index).isNull(); });
+    refresh(TabChange::Measures);
 }
 
 void TabStripWidget::setTabStyle(const TabStyle& style) {
-    if (style == style_)
+    if (style == geometry_.style())
         return;
-    style_ = style;
-    if (!style_.hotTrack)
+    if (!style.hotTrack)
         hovered_.reset();
-    // A tab's length does not depend on the look: the layout alone is done again.
-    invalidateLayout();
-    revealSelected_ = true;
+    geometry_.setStyle(style);
+    refresh(TabChange::Layout | TabChange::Reveal);
 }
 
 void TabStripWidget::tabsChanged() {
     hovered_.reset();
     if (heldArrow_)
         releaseArrow();
-    revealSelected_ = true;
     // A single row keeps its thickness whatever the tabs, so the page and the client
     // area stay where they are: only the band of tabs and the page's edge under it
     // change. Rows may come and go when the strip is multi-line.
-    if (layout_ && laidOutFor_ == size() && !style_.multiLine) {
-        const QRect changed = layout_->band() | layout_->pageJoin();
-        layout_.reset();
-        update(changed);
-    } else {
-        invalidateLayout();
-    }
+    std::optional<QRect> changed;
+    if (const TabLayout* before = geometry_.laidOut(size()); before && !tabStyle().multiLine)
+        changed = before->band() | before->pageJoin();
+    refresh(TabChange::Layout | TabChange::Reveal, changed);
     if (QAccessible::isActive()) {
         QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
@@ -99,95 +80,38 @@ void TabStripWidget::tabsChanged() {
 }
 
 void TabStripWidget::imagesChanged() {
-    invalidateMeasures();
+    geometry_.invalidate(TabChange::Measures);
     tabsChanged();
 }
 
 void TabStripWidget::selectionChanged() {
     tabsChanged();
+    // The user chose the tab: it shows at once, also to whoever reads the layout next.
+    settle();
     notifySelection();
 }
 
 const TabLayout& TabStripWidget::tabLayout() const {
-    if (layout_ && laidOutFor_ == size())
-        return *layout_;
-    layout_.emplace(layoutInput());
-    laidOutFor_ = size();
-    if (revealSelected_) {
-        revealSelected_ = false;
-        const std::optional<int> selected = model_.selected();
-        if (selected && layout_->scrolls()) {
-            const int first = layout_->firstVisibleShowing(*selected);
-            if (first != layout_->firstVisible()) {
-                firstVisible_ = first;
-                layout_.emplace(layoutInput());
-            }
-        }
-    }
-    return *layout_;
+    return geometry_.layout(size(), devicePixelRatioF());
 }
 
-TabLayoutInput TabStripWidget::layoutInput() const {
-    TabLayoutInput input(metrics_);
-    input.stripSize = size();
-    input.style = style_;
-    input.selected = model_.selected();
-    input.firstVisible = firstVisible_;
-    measureTabs();
-    input.rowThickness = rowThickness_;
-    input.lengths = lengths_;
-    return input;
+void TabStripWidget::refresh(TabChanges what, std::optional<QRect> changed) {
+    geometry_.invalidate(what);
+    changed ? update(*changed) : update();
+    if (geometry_.takeNaturalSizeChange(devicePixelRatioF()))
+        updateGeometry();
 }
 
-int TabStripWidget::measure(const Tab& tab) const {
-    const TabMetrics& sizes = metrics_;
-    const bool hasImage = images_ && !images_(tab.imageIndex).isNull();
-    const int image = hasImage ? sizes.iconSize + sizes.iconTextGap : 0;
-    // Whole pixels at the top of the fractional width, or the painter elides a text
-    // that the tab was sized to hold. A caption of any length must give an int
-    // length: far longer than any screen is enough.
-    const double advance =
-        std::min(std::ceil(captions_.advance(tab.caption)), double(MaxCaptionLength));
-#ifdef PLANTED_BENIGN_WIDER_TABS
-    return 2 * (sizes.labelPaddingAlong + 8) + image + static_cast<int>(advance) + 1;
-#endif
-    return 2 * sizes.labelPaddingAlong + image + static_cast<int>(advance) + 1;
-}
-
-// Measures the tabs added since the last layout, or every tab when what they were
-// measured with has changed.
-void TabStripWidget::measureTabs() const {
-    const qreal ratio = devicePixelRatioF();
-    captions_.use(font(), ratio);
-    if (measuresValid_ && ratio == measuredRatio_) {
-        model_.measureNew([this](const Tab& tab) { return measure(tab); });
-        return;
-    }
-    rowThickness_ =
-        std::max(fontMetrics().height(), metrics_.iconSize) + 2 * metrics_.labelPaddingAcross;
-#ifdef PLANTED_BENIGN_TALLER_ROWS
-    rowThickness_ += 10;
-#endif
-    measuredRatio_ = ratio;
-    model_.measureAll([this](const Tab& tab) { return measure(tab); });
-    measuresValid_ = true;
-}
-
-void TabStripWidget::invalidateMeasures() {
-    measuresValid_ = false;
-    invalidateLayout();
-}
-
-int TabStripWidget::rowThickness() const {
-    measureTabs();
-    return rowThickness_;
+void TabStripWidget::settle() {
+    geometry_.settle(size(), devicePixelRatioF());
 }
 
 TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
     const TabLayout& layout = tabLayout();
-    TabStripSnapshot shot(metrics_);
+    const TabStyle& style = tabStyle();
+    TabStripSnapshot shot(geometry_.metrics());
     shot.size = size();
-    shot.style = style_;
+    shot.style = style;
     shot.tabArea = layout.tabArea();
     shot.pageRect = layout.pageRect();
     shot.clientRect = layout.clientRect();
@@ -213,11 +137,11 @@ TabStripSnapshot TabStripWidget::snapshot(const QRect& exposed) const {
         item.rect = layout.tabRect(i);
         item.caption = tab.caption;
         item.image = images_ ? images_(tab.imageIndex) : QImage();
-        item.captionAdvance = captions_.advance(tab.caption);
+        item.captionAdvance = geometry_.captionAdvance(tab.caption);
         item.selected = selected == i;
-        item.hovered = style_.hotTrack && hovered_ == i;
+        item.hovered = style.hotTrack && hovered_ == i;
         item.focused = item.selected && hasFocus();
-        item.joinsPage = !style_.buttons && layout.slotOfRow(layout.rowOf(i)) == 0;
+        item.joinsPage = !style.buttons && layout.slotOfRow(layout.rowOf(i)) == 0;
         item.position = layout.positionInRow(i);
         const bool sameRowBefore = i > 0 && layout.rowOf(i - 1) == layout.rowOf(i);
         const bool sameRowAfter = i + 1 < model_.count() && layout.rowOf(i + 1) == layout.rowOf(i);
@@ -234,21 +158,21 @@ void TabStripWidget::clickTab(int index) {
 }
 
 void TabStripWidget::scrollTabs(int steps) {
+    settle();
     const TabLayout& layout = tabLayout();
     if (!layout.scrolls())
         return;
     const int first = std::clamp(layout.firstVisible() + steps, 0, layout.maxFirstVisible());
     if (first == layout.firstVisible())
         return;
-    firstVisible_ = first;
     hovered_.reset();
     // Every tab in view moves, the arrows may turn on or off, and the page opens under
     // the selected tab wherever it now is; the rest of the page stays as it was.
     const QRect before = layout.tabArea() | layout.pageJoin() |
                          layout.arrowRect(ScrollArrow::Back) |
                          layout.arrowRect(ScrollArrow::Forward);
-    layout_.reset();
-    update(before);
+    geometry_.scrollTo(first);
+    refresh(TabChange::Layout, before);
 }
 
 void TabStripWidget::repeatArrow() {
@@ -277,18 +201,13 @@ void TabStripWidget::releaseArrow() {
     pressedArrow_.reset();
 }
 
-void TabStripWidget::invalidateLayout() {
-    layout_.reset();
-    update();
-}
-
 void TabStripWidget::updateTab(std::optional<int> tab) {
     if (tab && *tab >= 0 && *tab < model_.count())
         update(tabLayout().visibleTabRect(*tab));
 }
 
 void TabStripWidget::setHovered(std::optional<int> tab) {
-    if (!style_.hotTrack)
+    if (!tabStyle().hotTrack)
         tab.reset();
     if (tab == hovered_)
         return;
@@ -315,18 +234,22 @@ void TabStripWidget::notifySelection() {
 }
 
 QSize TabStripWidget::sizeHint() const {
-    measureTabs();
-    const std::int64_t natural = 2 * metrics_.stripMargin + model_.lengthBefore(model_.count());
-    const int length = static_cast<int>(std::min<std::int64_t>(natural, QWIDGETSIZE_MAX));
-    const int thickness = rowThickness() + 2 * metrics_.pageFrame + metrics_.pageHintThickness;
-    const QSize hint(length, thickness);
-    return isVertical(style_.align) ? hint.transposed() : hint;
+    return geometry_.naturalSize(devicePixelRatioF());
 }
 
 QSize TabStripWidget::minimumSizeHint() const {
-    const QSize hint(2 * metrics_.stripMargin + 2 * metrics_.arrowLength,
-                     rowThickness() + 2 * metrics_.pageFrame);
-    return isVertical(style_.align) ? hint.transposed() : hint;
+    return geometry_.smallestSize(devicePixelRatioF());
+}
+
+// Input is hit-tested on what shows, and what a handler changed shows at once: the
+// pending reveal is settled before and after each event, as a frame starts.
+bool TabStripWidget::event(QEvent* event) {
+    settle();
+    QPointer<TabStripWidget> self(this);
+    const bool handled = QWidget::event(event);
+    if (self)
+        settle();
+    return handled;
 }
 
 void TabStripWidget::paintEvent(QPaintEvent* event) {
@@ -336,7 +259,8 @@ void TabStripWidget::paintEvent(QPaintEvent* event) {
 }
 
 void TabStripWidget::resizeEvent(QResizeEvent* event) {
-    invalidateLayout();
+    // The layout follows the size by itself.
+    update();
     QWidget::resizeEvent(event);
 }
 
@@ -427,7 +351,7 @@ std::optional<int> TabStripWidget::keyTarget(const QKeyEvent& event) const {
     if (count == 0)
         return std::nullopt;
     const int current = model_.selected().value_or(0);
-    const bool vertical = isVertical(style_.align);
+    const bool vertical = isVertical(tabStyle().align);
     const bool control = event.modifiers() & Qt::ControlModifier;
     switch (event.key()) {
     case Qt::Key_Tab:
@@ -486,16 +410,17 @@ void TabStripWidget::changeEvent(QEvent* event) {
     case QEvent::StyleChange:
         // The style gives the paddings, so the tabs' lengths are worked out again;
         // the captions are measured in the font alone and the cache keeps them.
-        metrics_ = TabMetrics::of(*this);
         shapes_.clear();
         frames_.clear();
         labels_.clear();
-        invalidateMeasures();
+        geometry_.setMetrics(TabMetrics::of(*this));
+        geometry_.setFont(font());
+        refresh(TabChange::Measures);
         break;
     case QEvent::PaletteChange:
         shapes_.clear();
         frames_.clear();
-        invalidateLayout();
+        update();
         break;
     default:
         break;

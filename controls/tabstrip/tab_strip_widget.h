@@ -1,14 +1,12 @@
 #pragma once
 
-#include "tabstrip/caption_measure_cache.h"
 #include "tabstrip/page_frame_cache.h"
+#include "tabstrip/tab_geometry.h"
 #include "tabstrip/tab_label_cache.h"
-#include "tabstrip/tab_layout.h"
 #include "tabstrip/tab_model.h"
 #include "tabstrip/tab_shape_cache.h"
 #include "tabstrip/tab_strip_snapshot.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -46,9 +44,7 @@ public:
     void setUserActions(UserActions actions) { actions_ = std::move(actions); }
     // Null images for indexes that have none.
     void setImageSource(ImageSource source);
-    const TabStyle& tabStyle() const { return style_; }
-    // The lengths of the strip's parts, from its style and font.
-    const TabMetrics& metrics() const { return metrics_; }
+    const TabStyle& tabStyle() const { return geometry_.style(); }
     void setTabStyle(const TabStyle& style);
     // The model's tabs or selection changed: lay out again and show the selection.
     void tabsChanged();
@@ -59,14 +55,15 @@ public:
 
     const TabModel& model() const { return model_; }
     // Computed on demand for the current size, so it is right even before a deferred
-    // resize event and while the widget is hidden.
+    // resize event and while the widget is hidden. Reading it scrolls nothing: a change
+    // that asks for the selected tab to show is settled at the strip's next event.
     const TabLayout& tabLayout() const;
+    const TabGeometry& geometry() const { return geometry_; }
     // The tabs that reach into `exposed` (the whole strip by default), and always the
     // selected one, which the page frame is drawn around.
     TabStripSnapshot snapshot() const { return snapshot(rect()); }
     TabStripSnapshot snapshot(const QRect& exposed) const;
     std::optional<int> hoveredTab() const { return hovered_; }
-    const CaptionMeasureCache& captionMeasures() const { return captions_; }
 
     // Presses a tab as the mouse does: the owner hears of it through tabPressed. The
     // accessible page tabs press this way.
@@ -78,6 +75,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -91,12 +89,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    TabLayoutInput layoutInput() const;
-    int measure(const Tab& tab) const;
-    void measureTabs() const;
-    void invalidateMeasures();
-    int rowThickness() const;
-    void invalidateLayout();
+    // The one way to say what changed: the geometry drops what it touched, the strip
+    // repaints `changed` (all of it by default) and tells its parent when its natural
+    // size moved.
+    void refresh(TabChanges what, std::optional<QRect> changed = std::nullopt);
+    // The step that scrolls the selected tab into view when a change asked for it.
+    void settle();
     void updateTab(std::optional<int> tab);
     void setHovered(std::optional<int> tab);
     void repeatArrow();
@@ -107,11 +105,8 @@ private:
     TabModel& model_;
     UserActions actions_;
     ImageSource images_;
-    TabStyle style_;
-    TabMetrics metrics_;
-    mutable int firstVisible_ = 0;
-    // The selected tab is scrolled into view at the next layout.
-    mutable bool revealSelected_ = false;
+    // Laid out when read: a cache, which is why a const read may fill it.
+    mutable TabGeometry geometry_;
     std::optional<int> hovered_;
     // The arrow the left button went down on, and the one drawn pressed: the same while
     // the mouse stays on it.
@@ -122,16 +117,6 @@ private:
     PageFrameCache frames_;
     TabLabelCache labels_;
     int wheelRemainder_ = 0;
-    mutable std::optional<TabLayout> layout_;
-    mutable QSize laidOutFor_;
-    // Each tab's length lives in the model, which sums them; a new tab is measured
-    // at the next layout, and all of them only when the font, the ratio, the style or
-    // the images change. Captions are measured through the cache.
-    mutable CaptionMeasureCache captions_;
-    mutable bool measuresValid_ = false;
-    mutable qreal measuredRatio_ = 0;
-    mutable int rowThickness_ = 0;
-    std::shared_ptr<const TabLengths> lengths_;
 };
 
 } // namespace controls

@@ -1,5 +1,6 @@
 // The strip keeps each tab's measures between layouts: whatever changes a tab's size
 // must still show in the layout, and the labels must draw as if measured afresh.
+#include "tab_geometry_probe.h"
 #include "tab_strip_fixture.h"
 
 #include "controls/tabstrip/tab_shape_cache.h"
@@ -169,29 +170,45 @@ void tst_TabStripMeasures::labelsDrawAsMeasuredAfresh() {
 // Changing any style once threw every caption's measure away, though a caption's
 // width depends on the font alone.
 void tst_TabStripMeasures::onlyTheFontMeasuresAgain() {
+    constexpr double Marked = 12345.5;
     TabStripFixture f;
     f.attachImages();
     f.addTesterTabs();
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    const auto misses = [&] {
+    const auto measured = [&] {
         rectsOf(f.strip());
         f.strip().repaint();
-        return f.strip().captionMeasures().misses();
+        return TabGeometryProbe::measuredCaptions(f.strip().geometry());
     };
-    const int measured = misses();
-    QCOMPARE(measured, 6);
+    // The first tab's caption with a measure that no font gives: it stays for as long
+    // as the measures are kept.
+    const auto firstAdvance = [&] {
+        f.strip().repaint();
+        const TabStripSnapshot shot = f.strip().snapshot();
+        const auto first = std::find_if(shot.tabs.begin(), shot.tabs.end(),
+                                        [](const TabPaintItem& tab) { return tab.index == 0; });
+        return first == shot.tabs.end() ? -1.0 : first->captionAdvance;
+    };
+    const auto marked = [&] { return firstAdvance() == Marked; };
+    QCOMPARE(measured(), 6);
+    TabGeometryProbe::markMeasure(f.strip().geometry(), f.strip().model().at(0).caption, Marked);
+    QVERIFY(marked());
     f.applyStyle(true, true, true, true, 1);
-    QCOMPARE(misses(), measured);
+    QVERIFY(marked());
     std::unique_ptr<QStyle> other(QStyleFactory::create(QStringLiteral("Windows")));
     QVERIFY(other);
     f.strip().setStyle(other.get());
-    QCOMPARE(misses(), measured);
+    QVERIFY(marked());
     f.strip().clickTab(3);
     f.addTab(QStringLiteral("General"), 2, QStringLiteral("SECOND GENERAL"));
-    QCOMPARE(misses(), measured);
+    QCOMPARE(measured(), 6);
+    QVERIFY(marked());
     f.strip().setFont(largerFont(f.strip()));
-    QCOMPARE(misses(), measured + 6);
+    QVERIFY(!marked());
+    QCOMPARE(measured(), 6);
+    QCOMPARE(firstAdvance(),
+             QFontMetricsF(f.strip().font()).horizontalAdvance(f.strip().model().at(0).caption));
     f.strip().setStyle(nullptr);
 }
 
