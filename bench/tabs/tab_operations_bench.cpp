@@ -33,13 +33,26 @@ template <bool MultiLine> void addAndPaint(benchmark::State& state) {
     }
 }
 
-void removeFirstAndPaint(benchmark::State& state) {
-    ShownStrip& strip = cachedFixture<ShownStrip>(int(state.range(0)));
+template <bool MultiLine> void removeFirstAndPaint(benchmark::State& state) {
+    ShownStrip& strip = cachedFixture<ShownStrip>(int(state.range(0)), MultiLine);
     for (auto _ : state) {
         strip.removeTab(1);
         turnEventLoop();
         state.PauseTiming();
         strip.addTab(true);
+        turnEventLoop();
+        state.ResumeTiming();
+    }
+}
+
+// Before the first tab: on many rows every row after it may break anew.
+void insertFirstAndPaint(benchmark::State& state) {
+    ShownStrip& strip = cachedFixture<ShownStrip>(int(state.range(0)), true);
+    for (auto _ : state) {
+        strip.addTab(true);
+        turnEventLoop();
+        state.PauseTiming();
+        strip.removeTab(1);
         turnEventLoop();
         state.ResumeTiming();
     }
@@ -214,7 +227,7 @@ const bool registered = [] {
     const std::pair<const char*, Case> cases[] = {
         {"Op/AddPaint/Ours", addAndPaint<false>},
         {"Op/AddPaint/Qt", qtAddAndPaint},
-        {"Op/RemoveFirstPaint/Ours", removeFirstAndPaint},
+        {"Op/RemoveFirstPaint/Ours", removeFirstAndPaint<false>},
         {"Op/RemoveFirstPaint/Qt", qtRemoveFirstAndPaint},
         {"Op/SelectPaint/Ours", selectAndPaint<false>},
         {"Op/SelectPaint/Qt", qtSelectAndPaint},
@@ -236,6 +249,8 @@ const bool registered = [] {
     // QTabBar has no rows, no Remove All of its own, and takes minutes at these sizes.
     const std::pair<const char*, Case> oursOnly[] = {
         {"Op/Multi/AddPaint/Ours", addAndPaint<true>},
+        {"Op/Multi/InsertFirstPaint/Ours", insertFirstAndPaint},
+        {"Op/Multi/RemoveFirstPaint/Ours", removeFirstAndPaint<true>},
         {"Op/Multi/SelectPaint/Ours", selectAndPaint<true>},
         {"Op/Multi/Hover/Ours", hover<true>},
     };
