@@ -350,18 +350,11 @@ std::optional<ScrollArrow> TabLayout::arrowAt(QPoint point) const {
     return std::nullopt;
 }
 
+// Every turn but the right edge's is its own inverse.
 QPoint TabLayout::unmapped(QPoint p) const {
-    switch (align_) {
-    case TabAlign::Top:
-        return p;
-    case TabAlign::Bottom:
-        return QPoint(p.x(), thickness_ - 1 - p.y());
-    case TabAlign::Left:
-        return QPoint(p.y(), p.x());
-    case TabAlign::Right:
+    if (align_ == TabAlign::Right)
         return QPoint(p.y(), thickness_ - 1 - p.x());
-    }
-    return p;
+    return mapped(p);
 }
 
 QRect TabLayout::mapped(const QRect& r) const {
@@ -378,21 +371,22 @@ QRect TabLayout::mapped(const QRect& r) const {
     return r;
 }
 
-QLine TabLayout::mapped(const QLine& l) const {
-    const auto point = [&](QPoint p) {
-        switch (align_) {
-        case TabAlign::Top:
-            return p;
-        case TabAlign::Bottom:
-            return QPoint(p.x(), thickness_ - 1 - p.y());
-        case TabAlign::Left:
-            return QPoint(p.y(), p.x());
-        case TabAlign::Right:
-            return QPoint(thickness_ - 1 - p.y(), p.x());
-        }
+QPoint TabLayout::mapped(QPoint p) const {
+    switch (align_) {
+    case TabAlign::Top:
         return p;
-    };
-    return QLine(point(l.p1()), point(l.p2()));
+    case TabAlign::Bottom:
+        return QPoint(p.x(), thickness_ - 1 - p.y());
+    case TabAlign::Left:
+        return QPoint(p.y(), p.x());
+    case TabAlign::Right:
+        return QPoint(thickness_ - 1 - p.y(), p.x());
+    }
+    return p;
+}
+
+QLine TabLayout::mapped(const QLine& l) const {
+    return QLine(mapped(l.p1()), mapped(l.p2()));
 }
 
 } // namespace controls

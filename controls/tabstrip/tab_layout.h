@@ -116,6 +116,7 @@ private:
     void placeRows(const TabLayoutInput& input);
     QRect mapped(const QRect& canonical) const;
     QLine mapped(const QLine& canonical) const;
+    QPoint mapped(QPoint canonical) const;
 
     std::shared_ptr<const TabLengths> lengths_;
     int count_ = 0;
