@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-#include <cmath>
 
 namespace controls {
 
