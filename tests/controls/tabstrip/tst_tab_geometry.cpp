@@ -71,6 +71,72 @@ QStringList described(const TabLayout& layout) {
     return lines;
 }
 
+// What a geometry is set up with besides the model, as a change leaves it.
+struct Settings {
+    QSize size = StripSize;
+    QFont font = stripFont();
+    TabGeometry::ImageShows images = [](int index) { return index != 0; };
+};
+
+// Makes the change on the model or the geometry, and says so as the strip would.
+void apply(Change change, TabModel& model, TabGeometry& geometry, Settings& settings) {
+    TabStyle style = geometry.style();
+    switch (change) {
+    case Change::Append:
+        model.insert(tab(40), std::nullopt);
+        geometry.invalidate(TabChange::Layout);
+        return;
+    case Change::InsertFirst:
+        model.insert(tab(41), 0);
+        geometry.invalidate(TabChange::Layout);
+        return;
+    case Change::RemoveSelected:
+        model.remove(*model.selected());
+        geometry.invalidate(TabChange::Layout);
+        return;
+    case Change::Select:
+        model.select(3);
+        geometry.invalidate(TabChange::Layout);
+        return;
+    case Change::Caption: {
+        Tab longer = tab(42);
+        longer.caption = QStringLiteral("A much longer caption than the others");
+        model.remove(2);
+        model.insert(longer, 2);
+        geometry.invalidate(TabChange::Layout);
+        return;
+    }
+    case Change::MultiLine:
+        style.multiLine = !style.multiLine;
+        break;
+    case Change::Align:
+        style.align = TabAlign::Left;
+        break;
+    case Change::Buttons:
+        style.buttons = true;
+        break;
+    case Change::Font:
+        settings.font.setPixelSize(17);
+        geometry.setFont(settings.font);
+        return;
+    case Change::Metrics: {
+        TabMetrics metrics;
+        metrics.labelPaddingAlong += 5;
+        metrics.labelPaddingAcross += 2;
+        geometry.setMetrics(metrics);
+        return;
+    }
+    case Change::Images:
+        settings.images = [](int) { return true; };
+        geometry.setImages(settings.images);
+        return;
+    case Change::Size:
+        settings.size = StripSize - QSize(60, 0);
+        return;
+    }
+    geometry.setStyle(style);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -122,80 +188,17 @@ void tst_TabGeometry::changeLaysOutAsAFreshGeometry() {
     TabGeometry kept(model);
     setUp(kept, multiLine);
     const QStringList before = described(kept.layout(StripSize, 1));
-    QSize size = StripSize;
-    QFont font = stripFont();
-    TabGeometry::ImageShows images = [](int index) { return index != 0; };
-    switch (change) {
-    case Change::Append:
-        model.insert(tab(40), std::nullopt);
-        kept.invalidate(TabChange::Layout);
-        break;
-    case Change::InsertFirst:
-        model.insert(tab(41), 0);
-        kept.invalidate(TabChange::Layout);
-        break;
-    case Change::RemoveSelected:
-        model.remove(17);
-        kept.invalidate(TabChange::Layout);
-        break;
-    case Change::Select:
-        model.select(3);
-        kept.invalidate(TabChange::Layout);
-        break;
-    case Change::Caption: {
-        Tab longer = tab(42);
-        longer.caption = QStringLiteral("A much longer caption than the others");
-        model.remove(20);
-        model.insert(longer, 20);
-        kept.invalidate(TabChange::Layout);
-        break;
-    }
-    case Change::MultiLine: {
-        TabStyle style = kept.style();
-        style.multiLine = !multiLine;
-        kept.setStyle(style);
-        break;
-    }
-    case Change::Align: {
-        TabStyle style = kept.style();
-        style.align = TabAlign::Left;
-        kept.setStyle(style);
-        break;
-    }
-    case Change::Buttons: {
-        TabStyle style = kept.style();
-        style.buttons = true;
-        kept.setStyle(style);
-        break;
-    }
-    case Change::Font:
-        font.setPixelSize(17);
-        kept.setFont(font);
-        break;
-    case Change::Metrics: {
-        TabMetrics metrics;
-        metrics.labelPaddingAlong += 5;
-        metrics.labelPaddingAcross += 2;
-        kept.setMetrics(metrics);
-        break;
-    }
-    case Change::Images:
-        images = [](int) { return true; };
-        kept.setImages(images);
-        break;
-    case Change::Size:
-        size = StripSize - QSize(60, 0);
-        break;
-    }
-    const QStringList after = described(kept.layout(size, 1));
+    Settings settings;
+    apply(change, model, kept, settings);
+    const QStringList after = described(kept.layout(settings.size, 1));
 
     // Made afresh from the same model and settings, with nothing kept.
     TabGeometry fresh(model);
     fresh.setStyle(kept.style());
     fresh.setMetrics(kept.metrics());
-    fresh.setFont(font);
-    fresh.setImages(images);
-    const QStringList expected = described(fresh.layout(size, 1));
+    fresh.setFont(settings.font);
+    fresh.setImages(settings.images);
+    const QStringList expected = described(fresh.layout(settings.size, 1));
     QVERIFY2(after != before || change == Change::Select, "the change changes the layout");
     QCOMPARE(after, expected);
 }
@@ -232,14 +235,15 @@ void tst_TabGeometry::naturalSizeChangeReportedOnce_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("changesSize");
     // clang-format off
-    QTest::newRow("a tab added")              << Change::Append    << true;
-    QTest::newRow("another tab selected")     << Change::Select    << false;
-    QTest::newRow("multi-line switched")      << Change::MultiLine << false;
-    QTest::newRow("the tabs on the left")     << Change::Align     << true;
-    QTest::newRow("a larger font")            << Change::Font      << true;
-    QTest::newRow("longer paddings")          << Change::Metrics   << true;
-    QTest::newRow("every image shows")        << Change::Images    << true;
-    QTest::newRow("a strip of another size")  << Change::Size      << false;
+    QTest::newRow("a tab added")                << Change::Append         << true;
+    QTest::newRow("another tab selected")       << Change::Select         << false;
+    QTest::newRow("multi-line switched")        << Change::MultiLine      << false;
+    QTest::newRow("the tabs on the left")       << Change::Align          << true;
+    QTest::newRow("a larger font")              << Change::Font           << true;
+    QTest::newRow("longer paddings")            << Change::Metrics        << true;
+    QTest::newRow("every image shows")          << Change::Images         << true;
+    QTest::newRow("a strip of another size")    << Change::Size           << false;
+    QTest::newRow("the selected tab removed")   << Change::RemoveSelected << true;
     // clang-format on
 }
 
@@ -249,51 +253,15 @@ void tst_TabGeometry::naturalSizeChangeReportedOnce() {
     TabModel model;
     for (int i = 0; i < 5; ++i)
         model.insert(tab(i), std::nullopt);
+    model.select(4);
     TabGeometry geometry(model);
     setUp(geometry, false);
     QVERIFY(geometry.takeNaturalSizeChange(1));
     QVERIFY(!geometry.takeNaturalSizeChange(1));
     const QSize natural = geometry.naturalSize(1);
-    switch (change) {
-    case Change::Append:
-        model.insert(tab(5), std::nullopt);
-        geometry.invalidate(TabChange::Layout);
-        break;
-    case Change::Select:
-        model.select(3);
-        geometry.invalidate(TabChange::Layout);
-        break;
-    case Change::MultiLine: {
-        TabStyle style = geometry.style();
-        style.multiLine = true;
-        geometry.setStyle(style);
-        break;
-    }
-    case Change::Align: {
-        TabStyle style = geometry.style();
-        style.align = TabAlign::Left;
-        geometry.setStyle(style);
-        break;
-    }
-    case Change::Font: {
-        QFont font = stripFont();
-        font.setPixelSize(17);
-        geometry.setFont(font);
-        break;
-    }
-    case Change::Metrics: {
-        TabMetrics metrics;
-        metrics.labelPaddingAlong += 5;
-        geometry.setMetrics(metrics);
-        break;
-    }
-    case Change::Images:
-        geometry.setImages([](int) { return true; });
-        break;
-    default:
-        geometry.layout(StripSize / 2, 1);
-        break;
-    }
+    Settings settings;
+    apply(change, model, geometry, settings);
+    geometry.layout(settings.size, 1);
     QCOMPARE(geometry.takeNaturalSizeChange(1), changesSize);
     QCOMPARE(geometry.naturalSize(1) != natural, changesSize);
     QVERIFY(!geometry.takeNaturalSizeChange(1));
