@@ -9,10 +9,13 @@
 #include "controls/tabstrip/tab_strip_widget.h"
 #include "hosting/tab_strip_contract.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <cmath>
@@ -87,6 +90,8 @@ int countOf(const QImage& image, const QRect& deviceRect, QRgb colour) {
 class tst_TabStripPaint : public QObject {
     Q_OBJECT
 private slots:
+    // First, so that no case before it has left work for the thread pool.
+    void framePaintedOnThisThread();
     void selectedTabJoinsPage_data();
     void selectedTabJoinsPage();
     void focusMarkFollowsTheKeyboard_data();
@@ -375,6 +380,39 @@ void tst_TabStripPaint::frameCopiedIntoAPaintRegion() {
         }
     QCOMPARE(wrong, 0);
     QCOMPARE(outside, 0);
+}
+
+namespace {
+
+// Qt names the threads of its pools so.
+int pooledThreads() {
+    int n = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        n += name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)";
+    }
+    return n;
+}
+
+} // namespace
+
+// Qt's raster engine hands some tall fills and copies to its thread pool; the first
+// paint of the tester then waited for the pool's threads to start. The frame is drawn
+// and copied, whole and into a region of several rectangles, with no thread started.
+void tst_TabStripPaint::framePaintedOnThisThread() {
+    TabStripFixture f;
+    f.attachImages();
+    f.addTesterTabs();
+    f.strip().resize(517, 389);
+    // No pool thread is left over from the cases before.
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(pooledThreads(), 0);
+    render(f.strip(), 1.0);
+    QImage parts(f.strip().size(), QImage::Format_ARGB32_Premultiplied);
+    parts.fill(Qt::white);
+    f.strip().render(&parts, QPoint(), QRegion(0, 0, 517, 60) + QRegion(0, 60, 40, 329));
+    QCOMPARE(pooledThreads(), 0);
 }
 
 QTEST_MAIN(tst_TabStripPaint)
