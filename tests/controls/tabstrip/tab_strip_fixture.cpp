@@ -6,6 +6,7 @@
 #include "hosting/tab_strip_contract.h"
 
 #include <QPainter>
+#include <QTest>
 
 using namespace controls;
 
@@ -88,4 +89,11 @@ void TabStripFixture::addTesterTabs() {
     addTab(QStringLiteral("Docking"), 3, QStringLiteral("DOCKING"), 4000);
     addTab(QStringLiteral("Environment"), 4, QStringLiteral("ENVIRONMENT"), 5000);
     addTab(QStringLiteral("Advanced"), 5, QStringLiteral("ADVANCED"), 6000);
+}
+
+bool TabStripFixture::showTesterTabs() {
+    attachImages();
+    addTesterTabs();
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }

@@ -29,6 +29,8 @@ struct TabStripFixture {
     void attachImages();
     // The tester's six tabs.
     void addTesterTabs();
+    // The images and the tester's six tabs, in the window shown; whether it was exposed.
+    bool showTesterTabs();
     controls::TabStripWidget& strip() const;
     // Through dispatch: writes the style and rebuilds.
     void applyStyle(bool multiLine, bool buttons, bool flatButtons, bool flatSeparators, int align);

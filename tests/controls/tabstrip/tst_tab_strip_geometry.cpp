@@ -54,10 +54,7 @@ void tst_TabStripGeometry::naturalSizeChangeAskedForOnce() {
     QFETCH(Action, action);
     QFETCH(bool, changesHint);
     TabStripFixture f;
-    f.attachImages();
-    f.addTesterTabs();
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(f.showTesterTabs());
     TabStripWidget& strip = f.strip();
     const QSize hint = strip.sizeHint();
     const QSize smallest = strip.minimumSizeHint();

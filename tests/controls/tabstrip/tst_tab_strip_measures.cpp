@@ -172,10 +172,7 @@ void tst_TabStripMeasures::labelsDrawAsMeasuredAfresh() {
 void tst_TabStripMeasures::onlyTheFontMeasuresAgain() {
     constexpr double Marked = 12345.5;
     TabStripFixture f;
-    f.attachImages();
-    f.addTesterTabs();
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(f.showTesterTabs());
     const auto measured = [&] {
         rectsOf(f.strip());
         f.strip().repaint();

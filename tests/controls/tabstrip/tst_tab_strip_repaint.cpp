@@ -170,10 +170,7 @@ void tst_TabStripRepaint::windowBeneathStaysUnpainted_data() {
 void tst_TabStripRepaint::windowBeneathStaysUnpainted() {
     QFETCH(Action, action);
     TabStripFixture f;
-    f.attachImages();
-    f.addTesterTabs();
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(f.showTesterTabs());
     TabStripWidget& strip = f.strip();
     const auto tabRect = [&](int tab) { return strip.tabLayout().visibleTabRect(tab); };
     QTest::mouseMove(&strip, tabRect(0).center());
