@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionFocusRect>
 
 #include <cmath>
@@ -30,6 +31,19 @@ QString singleLine(QString text) {
             c == QChar::ParagraphSeparator)
             c = u' ';
     return text;
+}
+
+// The scroll area lays its bars out again on every range change, a turn later, and
+// that raises both bars and repaints them with what lies beneath: at one line per
+// turn, most of what a line cost. Only a bar that comes or goes needs that layout.
+// A range that keeps the value in it and the bar as needed as before is set quietly.
+void setMaximum(QScrollBar* bar, int maximum) {
+    const bool neededBefore = bar->maximum() > bar->minimum();
+    const bool neededAfter = maximum > 0;
+    const QSignalBlocker quiet(
+        neededBefore == neededAfter && bar->minimum() == 0 && bar->value() <= maximum ? bar
+                                                                                      : nullptr);
+    bar->setRange(0, maximum);
 }
 
 } // namespace
@@ -268,14 +282,14 @@ void LineListView::updateScrollBars() {
     const QSize room = viewport()->size();
     const int fullRows = std::max(room.height() / rowHeight_, 1);
     QScrollBar* vertical = verticalScrollBar();
-    vertical->setRange(0, std::max(count() - fullRows, 0));
+    setMaximum(vertical, std::max(count() - fullRows, 0));
     vertical->setPageStep(fullRows);
     vertical->setSingleStep(1);
     QScrollBar* horizontal = horizontalScrollBar();
     const int contentWidth = widest_ > std::numeric_limits<int>::max() - 2 * TextMargin
                                  ? std::numeric_limits<int>::max()
                                  : widest_ + 2 * TextMargin;
-    horizontal->setRange(0, std::max(contentWidth - room.width(), 0));
+    setMaximum(horizontal, std::max(contentWidth - room.width(), 0));
     horizontal->setPageStep(std::max(room.width(), 1));
     horizontal->setSingleStep(std::max(rowHeight_, 1));
 }

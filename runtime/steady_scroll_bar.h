@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace rt {
 
@@ -28,6 +29,7 @@ private:
         bool operator==(const Look&) const = default;
     };
     Look look() const;
+    QRect subControlRect(QStyle::SubControl part) const;
 
     // What the last paint drew; until the first, nothing is known to be shown.
     Look shown_;

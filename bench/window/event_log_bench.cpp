@@ -3,10 +3,12 @@
 #include "bench/window/tester_window_fixture.h"
 
 #include "runtime/control.h"
+#include "runtime/line_list_view.h"
 
 #include <QCoreApplication>
 #include <QListView>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStringListModel>
 
 #include <benchmark/benchmark.h>
@@ -117,6 +119,32 @@ void bareLine(benchmark::State& state) {
     }
 }
 
+// The same with the log scrolled to its end first, as a user reading the newest lines
+// has it: the new line shows in the last row, which the list's height leaves partly
+// in view, and the bar's handle leaves the end. The scroll itself is not timed.
+void bareLineAtEnd(benchmark::State& state) {
+    LoggedWindow& window = cachedFixture<LoggedWindow>(int(state.range(0)));
+    rt::ListBox& log = window.tester.form().control<rt::ListBox>(QStringLiteral("lstInfo"));
+    auto* view = qobject_cast<rt::LineListView*>(log.widget());
+    if (view->viewport()->height() % view->rowHeight() == 0) {
+        state.SkipWithError("the list's height shows no partial row: a new line would not show");
+        return;
+    }
+    QScrollBar* bar = view->verticalScrollBar();
+    const QString line = logLine(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        log.addItem(line);
+        QCoreApplication::processEvents();
+    }
+    // The other cases share the window and read it from the top.
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+}
+
 // Choosing "Editor" while another tab's commands show: the log panel appears with its
 // N lines (and the click's own line).
 void showLogPanel(benchmark::State& state) {
@@ -215,6 +243,7 @@ const bool registered = [] {
     };
     sizes(benchmark::RegisterBenchmark("EventLog/AddLine/Ours", handlerLine), largest);
     sizes(benchmark::RegisterBenchmark("EventLog/BareAppend/Ours", bareLine), largest);
+    sizes(benchmark::RegisterBenchmark("EventLog/BareAppend/OursAtEnd", bareLineAtEnd), largest);
     sizes(benchmark::RegisterBenchmark("EventLog/ShowPanel/Ours", showLogPanel), largest);
     const std::pair<QtList, const char*> kinds[] = {{QtList::Widget, "QtListWidget"},
                                                     {QtList::View, "QtListView"}};

@@ -4,7 +4,9 @@
 #include "runtime/line_list_view.h"
 
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <map>
@@ -52,6 +54,24 @@ void settle() {
         QApplication::processEvents();
 }
 
+QRect handleRect(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+
 } // namespace
 
 class tst_LineListRepaint : public QObject {
@@ -59,18 +79,24 @@ class tst_LineListRepaint : public QObject {
 private slots:
     void lineRepaintsWhatChanged_data();
     void lineRepaintsWhatChanged();
+    void barShowsWhatAFreshPaintShows_data();
+    void barShowsWhatAFreshPaintShows();
 };
 
 void tst_LineListRepaint::lineRepaintsWhatChanged_data() {
     QTest::addColumn<int>("linesBefore"); // -1: one more than the rows in view
     QTest::addColumn<bool>("rowShows");
     QTest::addColumn<bool>("barsChange");
+    QTest::addColumn<bool>("wide"); // lines wider than the list: both bars show
     // clang-format off
-    //                                                 lines   row shows  bars change
-    QTest::newRow("into an empty log")              << 0    << true    << false;
-    QTest::newRow("a row in view, no bar yet")      << 3    << true    << false;
-    QTest::newRow("below the view, handle shrinks") << -1   << false   << true;
-    QTest::newRow("below the view, bar the same")   << 5000 << false   << false;
+    //                                                   lines   row shows  bars change  wide
+    QTest::newRow("into an empty log")                << 0    << true    << false     << false;
+    QTest::newRow("a row in view, no bar yet")        << 3    << true    << false     << false;
+    QTest::newRow("below the view, handle shrinks")   << -1   << false   << true      << false;
+    QTest::newRow("below the view, bar the same")     << 5000 << false   << false     << false;
+    // The scroll area lays its two bars out again after a range change, raising each
+    // over the other: that repainted both on every other line.
+    QTest::newRow("below the view, both bars the same") << 5000 << false << false     << true;
     // clang-format on
 }
 
@@ -78,6 +104,8 @@ void tst_LineListRepaint::lineRepaintsWhatChanged() {
     QFETCH(int, linesBefore);
     QFETCH(bool, rowShows);
     QFETCH(bool, barsChange);
+    QFETCH(bool, wide);
+    const QString tail = wide ? QString(100, QLatin1Char('W')) : QString();
     QWidget window;
     window.resize(420, 220);
     rt::LineListView view(&window);
@@ -89,7 +117,7 @@ void tst_LineListRepaint::lineRepaintsWhatChanged() {
     if (linesBefore < 0)
         linesBefore = rowsInView + 1;
     for (int i = 0; i < linesBefore; ++i)
-        view.appendLine(QStringLiteral("Tab_Click:%1  (Text: 'Editor')").arg(i));
+        view.appendLine(QStringLiteral("Tab_Click:%1  (Text: 'Editor Format')").arg(i) + tail);
     settle();
 
     RepaintRecorder recorder;
@@ -99,14 +127,22 @@ void tst_LineListRepaint::lineRepaintsWhatChanged() {
     recorder.watch(view.verticalScrollBar(), QStringLiteral("vertical bar"));
     recorder.watch(view.horizontalScrollBar(), QStringLiteral("horizontal bar"));
     const int row = view.count();
-    view.appendLine(QStringLiteral("Tab_Click:2  (Text: 'Editor Format')"));
+    const QRect handleBefore = handleRect(view.verticalScrollBar());
+    view.appendLine(QStringLiteral("Tab_Click:2  (Text: 'Editor Format')") + tail);
     settle();
+    QCOMPARE(view.horizontalScrollBar()->isVisible(), wide);
 
     const QString painted = recorder.text();
     QVERIFY2(!recorder.painted.count(QStringLiteral("window")), qPrintable(painted));
     QVERIFY2(!recorder.painted.count(QStringLiteral("list")), qPrintable(painted));
     QVERIFY2(!recorder.painted.count(QStringLiteral("horizontal bar")), qPrintable(painted));
     QCOMPARE(recorder.painted.count(QStringLiteral("vertical bar")) == 1, barsChange);
+    // A whole bar is a large fill; only near where the handle was and is changed.
+    const QRect handleAfter = handleRect(view.verticalScrollBar());
+    const QRegion nearHandle =
+        QRegion(handleBefore.adjusted(-4, -4, 4, 4)) | handleAfter.adjusted(-4, -4, 4, 4);
+    QVERIFY2(recorder.painted[QStringLiteral("vertical bar")].subtracted(nearHandle).isEmpty(),
+             qPrintable(painted));
     const QRect rowRect = view.rowRect(row).intersected(view.viewport()->rect());
     if (rowShows) {
         QVERIFY2(recorder.painted.count(QStringLiteral("rows")), qPrintable(painted));
@@ -114,6 +150,49 @@ void tst_LineListRepaint::lineRepaintsWhatChanged() {
                  qPrintable(painted));
     } else {
         QVERIFY2(!recorder.painted.count(QStringLiteral("rows")), qPrintable(painted));
+    }
+}
+
+void tst_LineListRepaint::barShowsWhatAFreshPaintShows_data() {
+    QTest::addColumn<int>("linesBefore");
+    QTest::addColumn<bool>("atEnd"); // scrolled to the last line first
+    // clang-format off
+    //                                            lines  at end
+    QTest::newRow("a long handle shrinking")    << 12   << false;
+    QTest::newRow("the handle leaving the end") << 30   << true;
+    QTest::newRow("the handle at its least")    << 3000 << true;
+    // clang-format on
+}
+
+// The bar repaints only part of itself as lines come in: what the window shows of it
+// must be what painting the whole bar afresh gives.
+void tst_LineListRepaint::barShowsWhatAFreshPaintShows() {
+    QFETCH(int, linesBefore);
+    QFETCH(bool, atEnd);
+    QWidget window;
+    window.resize(420, 220);
+    rt::LineListView view(&window);
+    view.setGeometry(8, 8, 393, 197);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < linesBefore; ++i)
+        view.appendLine(QStringLiteral("Tab_Click:%1  (Text: 'Editor')").arg(i));
+    settle();
+    QScrollBar* bar = view.verticalScrollBar();
+    if (atEnd)
+        bar->setValue(bar->maximum());
+    settle();
+    for (int line = 0; line < 8; ++line) {
+        view.appendLine(QStringLiteral("Tab_Click:1  (Text: 'Editor')"));
+        settle();
+        const QRect place(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        const QImage shown = window.screen()
+                                 ->grabWindow(window.winId())
+                                 .toImage()
+                                 .copy(place)
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == fresh, qPrintable(QStringLiteral("after line %1").arg(line + 1)));
     }
 }
 
