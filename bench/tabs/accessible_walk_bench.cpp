@@ -1,11 +1,14 @@
 // A screen reader's walk over the strip: every page tab's name, state and place, as
 // assistive technology asks for them one call at a time.
 #include "bench/support/fixture_cache.h"
+#include "bench/support/quick_run.h"
 #include "bench/tabs/tab_cases.h"
 
 #include "controls/tabstrip/tab_strip_widget.h"
 
 #include <QAccessible>
+
+#include <memory>
 
 namespace bench {
 namespace {
@@ -39,6 +42,9 @@ public:
         }
     }
 
+    // The strip laid out, as a shown strip is before anyone walks it.
+    void layOut() const { strip_.tabLayout(); }
+
     // A tab added at the front renumbers every other: the next walk renews its index.
     void insertFirst() {
         controls::Tab tab;
@@ -63,6 +69,7 @@ void walk(benchmark::State& state) {
 
 void walkAfterChange(benchmark::State& state) {
     WalkedStrip& strip = cachedFixture<WalkedStrip>(int(state.range(0)) + 1);
+    strip.walk(); // as above: the figure is the walk after a change, not the first one
     for (auto _ : state) {
         strip.insertFirst();
         strip.walk();
@@ -70,15 +77,33 @@ void walkAfterChange(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The first walk over a strip, which makes every page tab's interface.
+void firstWalk(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto strip = std::make_unique<WalkedStrip>(int(state.range(0)));
+        strip->layOut();
+        state.ResumeTiming();
+        strip->walk();
+        state.PauseTiming();
+        strip.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 const bool registered = [] {
     auto* walked = benchmark::RegisterBenchmark("AccessibleWalk", walk);
     auto* changed = benchmark::RegisterBenchmark("AccessibleWalk/afterInsert", walkAfterChange);
-    for (int count : {1000, 4000, 10000}) {
-        walked->Arg(count);
-        changed->Arg(count);
+    auto* first = benchmark::RegisterBenchmark("AccessibleWalk/first", firstWalk);
+    for (int count : {1000, 4000, 10000, 100000}) {
+        if (quickRun() && count > 10000)
+            break;
+        for (auto* bench : {walked, changed, first})
+            bench->Arg(count);
     }
-    walked->Unit(benchmark::kMillisecond);
-    changed->Unit(benchmark::kMillisecond);
+    for (auto* bench : {walked, changed, first})
+        bench->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -4,12 +4,34 @@
 
 #include <QWindow>
 
+#include <algorithm>
+#include <ranges>
+
 namespace controls {
 
-std::optional<int> PageTabAccessible::index() const {
+const PageTabAccessible::Place* PageTabAccessible::located() const {
     if (!strip_)
-        return std::nullopt;
-    return strip_->model().indexOfId(tabId_);
+        return nullptr;
+    const TabModel& model = strip_->model();
+    if (!place_ || place_->revision != model.revision()) {
+        const std::optional<int> found = model.indexOfId(tabId_);
+        if (!found) {
+            place_.reset();
+            return nullptr;
+        }
+        place(model.revision(), *found, model.at(*found));
+    }
+    return &*place_;
+}
+
+void PageTabAccessible::place(std::uint64_t revision, int index, const Tab& tab) const {
+    place_ = Place{revision, index, &tab};
+}
+
+std::optional<int> PageTabAccessible::index() const {
+    if (const Place* where = located())
+        return where->index;
+    return std::nullopt;
 }
 
 bool PageTabAccessible::isValid() const {
@@ -25,17 +47,29 @@ QAccessibleInterface* PageTabAccessible::parent() const {
 }
 
 QString PageTabAccessible::text(QAccessible::Text type) const {
-    const std::optional<int> tab = index();
-    if (!tab || type != QAccessible::Name)
+    const Place* where = located();
+    if (!where || type != QAccessible::Name)
         return {};
-    return strip_->model().at(*tab).caption;
+    return where->tab->caption;
+}
+
+// Any tab that shows is among those the layout placed, and working out where any other
+// tab lies was most of what a walk over 100,000 tabs cost: a tab not placed shows nothing.
+QRect PageTabAccessible::shownRect(int tab) const {
+    const TabLayout& layout = strip_->tabLayout();
+    const auto laid = std::views::iota(0, layout.laidCount());
+    const auto found =
+        std::ranges::lower_bound(laid, tab, {}, [&](int place) { return layout.laidTab(place); });
+    if (found == laid.end() || layout.laidTab(*found) != tab)
+        return {};
+    return layout.visibleTabRect(tab);
 }
 
 QRect PageTabAccessible::rect() const {
     const std::optional<int> tab = index();
     if (!tab)
         return {};
-    const QRect local = strip_->tabLayout().visibleTabRect(*tab);
+    const QRect local = shownRect(*tab);
     return QRect(strip_->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -58,7 +92,7 @@ QAccessible::State PageTabAccessible::state() const {
 #ifdef PLANTED_FAULT_ACCESSIBLE_TABS_ALWAYS_SHOWING
     if (false) {
 #else
-    if (strip_->tabLayout().visibleTabRect(*tab).isEmpty()) {
+    if (shownRect(*tab).isEmpty()) {
 #endif
         state.invisible = true;
         state.offscreen = true;

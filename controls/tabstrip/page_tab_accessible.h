@@ -9,6 +9,7 @@
 namespace controls {
 
 class TabStripWidget;
+struct Tab;
 
 // One tab of the strip for assistive technology. Its press action presses the tab the
 // way the mouse does, so the strip's owner decides what follows, as for a click.
@@ -18,7 +19,10 @@ public:
     PageTabAccessible(TabStripWidget* strip, std::uint64_t tabId) : strip_(strip), tabId_(tabId) {}
 
     std::uint64_t tabId() const { return tabId_; }
+    TabStripWidget* strip() const { return strip_; }
     std::optional<int> index() const;
+    // Where the list's walk over the tabs found this one, as of the model's `revision`.
+    void place(std::uint64_t revision, int index, const Tab& tab) const;
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -41,8 +45,21 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    struct Place {
+        std::uint64_t revision;
+        int index;
+        const Tab* tab;
+    };
+    // The tab's place, looked up again only after tabs were added or removed: a screen
+    // reader asks each page tab for its name, state and rectangle one call at a time.
+    // Null once the tab is gone. A tab never moves in memory while it lives.
+    const Place* located() const;
+    // The part of the tab in view, in the strip's pixels.
+    QRect shownRect(int tab) const;
+
     QPointer<TabStripWidget> strip_;
     std::uint64_t tabId_;
+    mutable std::optional<Place> place_;
 };
 
 } // namespace controls

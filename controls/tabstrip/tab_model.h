@@ -65,6 +65,8 @@ public:
     // What happened to the lengths since the last call, for a copy of them kept
     // elsewhere; the first call, and one after many changes, asks for a whole copy.
     TabLengthChanges takeLengthChanges();
+    // Every tab, in order, without a lookup per tab.
+    template <typename Visit> void forEach(Visit visit) const;
 
     // One tab in the tree; only the model's own code looks inside.
     struct Node;
@@ -121,6 +123,11 @@ template <typename Measure> void TabModel::measureAll(Measure measure) {
         node->length = measure(std::as_const(node->tab));
     resumAll(root_);
     lengthChanges_ = {};
+}
+
+template <typename Visit> void TabModel::forEach(Visit visit) const {
+    for (const Node* node : inOrder())
+        visit(node->tab);
 }
 
 // "no tabs", "1 tab", "6 tabs": for messages about positions.

@@ -27,8 +27,8 @@ TabStripAccessible::TabStripAccessible(TabStripWidget* strip)
     : QAccessibleWidget(strip, QAccessible::PageTabList) {}
 
 TabStripAccessible::~TabStripAccessible() {
-    for (const auto& [tabId, id] : pageTabs_)
-        QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [tabId, made] : pageTabs_)
+        QAccessible::deleteAccessibleInterface(made.id);
 }
 
 TabStripWidget* TabStripAccessible::strip() const {
@@ -46,22 +46,29 @@ int TabStripAccessible::childCount() const {
     return strip()->model().count();
 }
 
-void TabStripAccessible::sync() const {
-    const std::uint64_t revision = strip()->model().revision();
-    if (syncedRevision_ == revision)
-        return;
-    syncedRevision_ = revision;
-    dropPending_ = true;
-}
-
-void TabStripAccessible::dropRemovedTabs() const {
-    if (!dropPending_)
-        return;
-    dropPending_ = false;
+void TabStripAccessible::renew() const {
     const TabModel& model = strip()->model();
+    const std::uint64_t revision = model.revision();
+    renewedRevision_ = revision;
+    byIndex_.assign(std::size_t(model.count()), nullptr);
+    if (pageTabs_.empty())
+        return;
+    int index = 0;
+    std::size_t placed = 0;
+    model.forEach([&](const Tab& tab) {
+        if (const auto found = pageTabs_.find(tab.id); found != pageTabs_.end()) {
+            found->second.pageTab->place(revision, index, tab);
+            byIndex_[std::size_t(index)] = found->second.pageTab;
+            ++placed;
+        }
+        ++index;
+    });
+    // Those the walk did not place belong to removed tabs.
+    if (placed == pageTabs_.size())
+        return;
     for (auto it = pageTabs_.begin(); it != pageTabs_.end();) {
-        if (!model.indexOfId(it->first)) {
-            QAccessible::deleteAccessibleInterface(it->second);
+        if (!it->second.pageTab->index()) {
+            QAccessible::deleteAccessibleInterface(it->second.id);
             it = pageTabs_.erase(it);
         } else {
             ++it;
@@ -69,33 +76,29 @@ void TabStripAccessible::dropRemovedTabs() const {
     }
 }
 
-std::optional<int> TabStripAccessible::indexOfTab(std::uint64_t tabId) const {
-    return strip()->model().indexOfId(tabId);
-}
-
 QAccessibleInterface* TabStripAccessible::child(int index) const {
     const TabModel& model = strip()->model();
     if (index < 0 || index >= model.count())
         return nullptr;
-    // A walk over every tab used to search all cached interfaces on each call: cubic.
-    sync();
-    // Here and not in sync(): a page tab asking for its own index must not be deleted
-    // under its own call.
-    dropRemovedTabs();
-    const std::uint64_t tabId = model.at(index).id;
-    auto found = pageTabs_.find(tabId);
-    if (found == pageTabs_.end()) {
-        auto* pageTab = new PageTabAccessible(strip(), tabId);
-        found = pageTabs_.emplace(tabId, QAccessible::registerAccessibleInterface(pageTab)).first;
+    // Here and not in the page tabs: a page tab asking for its own index must not be
+    // deleted under its own call.
+    if (renewedRevision_ != model.revision())
+        renew();
+    PageTabAccessible*& slot = byIndex_[std::size_t(index)];
+    if (!slot) {
+        const Tab& tab = model.at(index);
+        slot = new PageTabAccessible(strip(), tab.id);
+        slot->place(model.revision(), index, tab);
+        pageTabs_.emplace(tab.id, PageTab{QAccessible::registerAccessibleInterface(slot), slot});
     }
-    return QAccessible::accessibleInterface(found->second);
+    return slot;
 }
 
 int TabStripAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const auto* pageTab = dynamic_cast<const PageTabAccessible*>(child);
-    if (!pageTab)
+    if (!pageTab || pageTab->strip() != strip())
         return -1;
-    return indexOfTab(pageTab->tabId()).value_or(-1);
+    return pageTab->index().value_or(-1);
 }
 
 QAccessibleInterface* TabStripAccessible::childAt(int x, int y) const {

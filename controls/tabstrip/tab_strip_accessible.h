@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace controls {
 
+class PageTabAccessible;
 class TabStripWidget;
 
 // Registers the accessibility factory for the strip; once per process is enough.
@@ -28,20 +30,22 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-    // The tab's current index, or none once it is gone.
-    std::optional<int> indexOfTab(std::uint64_t tabId) const;
-
 private:
     TabStripWidget* strip() const;
-    // Notes a change of the tabs, so that the interfaces of removed tabs are looked
-    // for once per change and not on every call of a screen reader's walk.
-    void sync() const;
-    // Deletes the interfaces of tabs gone since sync() saw a change.
-    void dropRemovedTabs() const;
+    // After tabs were added or removed, walks the tabs once in order: the page tabs
+    // learn their new indexes, and those of removed tabs are deleted. A walk over every
+    // tab then costs no lookup per tab.
+    void renew() const;
 
-    mutable std::unordered_map<std::uint64_t, QAccessible::Id> pageTabs_;
-    mutable std::optional<std::uint64_t> syncedRevision_;
-    mutable bool dropPending_ = false;
+    struct PageTab {
+        QAccessible::Id id;
+        PageTabAccessible* pageTab;
+    };
+    // The page tabs made so far, by tab id; the list owns them.
+    mutable std::unordered_map<std::uint64_t, PageTab> pageTabs_;
+    // The same by index, as of renewedRevision_; null where none was made yet.
+    mutable std::vector<PageTabAccessible*> byIndex_;
+    mutable std::optional<std::uint64_t> renewedRevision_;
 };
 
 } // namespace controls

@@ -18,6 +18,7 @@ private slots:
     void cleanup();
     void tree();
     void states();
+    void placesFollowTheScrolledRow();
     void pressAction_data();
     void pressAction();
     void removedTabsTurnInvalid();
@@ -81,6 +82,26 @@ void tst_TabStripAccessibility::states() {
         QCOMPARE(bool(state.invisible), f->strip().tabLayout().visibleTabRect(i).isEmpty());
     }
     QCOMPARE(strip->focusChild(), strip->child(1));
+}
+
+// Scrolled to its last tab, the row shows neither end: the tabs before the first in view
+// and those after the last in view are both out of view, and the rest show where drawn.
+void tst_TabStripAccessibility::placesFollowTheScrolledRow() {
+    f->addTabs(20);
+    f->strip().clickTab(12);
+    const TabLayout& layout = f->strip().tabLayout();
+    QVERIFY2(layout.scrolls() && layout.firstVisible() > 1,
+             qPrintable(QStringLiteral("first in view: %1").arg(layout.firstVisible())));
+    QAccessibleInterface* strip = list();
+    int shown = 0;
+    for (int i = 0; i < strip->childCount(); ++i) {
+        const QRect local = layout.visibleTabRect(i);
+        QAccessibleInterface* tab = strip->child(i);
+        QCOMPARE(tab->rect(), QRect(f->strip().mapToGlobal(local.topLeft()), local.size()));
+        QCOMPARE(bool(tab->state().invisible), local.isEmpty());
+        shown += local.isEmpty() ? 0 : 1;
+    }
+    QVERIFY(shown > 0 && layout.firstVisible() + shown < strip->childCount());
 }
 
 void tst_TabStripAccessibility::pressAction_data() {
