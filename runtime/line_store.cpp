@@ -30,11 +30,4 @@ QString LineStore::at(std::size_t row) const {
     return QString(reinterpret_cast<const QChar*>(start), static_cast<qsizetype>(span.length));
 }
 
-std::size_t LineStore::footprint() const {
-    std::size_t bytes = spans_.capacity() * sizeof(Span) + chunks_.capacity() * sizeof(Chunk);
-    for (const Chunk& chunk : chunks_)
-        bytes += chunk.capacity * sizeof(char16_t);
-    return bytes;
-}
-
 } // namespace rt

@@ -18,8 +18,6 @@ public:
     void append(QStringView line);
     std::size_t size() const { return spans_.size(); }
     QString at(std::size_t row) const;
-    // Heap bytes held, text included; for measuring the cost per line.
-    std::size_t footprint() const;
 
 private:
     static constexpr std::size_t ChunkUnits = std::size_t(1) << 15;

@@ -1,5 +1,6 @@
 // The packed store behind the event log.
 #include "runtime/line_store.h"
+#include "tests/support/heap_counter.h"
 
 #include <QtTest>
 
@@ -36,14 +37,19 @@ void tst_LineStore::roundTrip() {
 }
 
 void tst_LineStore::costPerLineBeyondText() {
-    rt::LineStore store;
     const QString line = QStringLiteral(
         "Tab_Click:2  (Text: 'Editor Format', Image: 1, Key: FORMAT, ItemData: 2000)");
     constexpr std::size_t lines = 300000;
+    const std::size_t before = testing::heapBytesInUse();
+    rt::LineStore store;
     for (std::size_t i = 0; i < lines; ++i)
         store.append(line);
+    const std::size_t held = testing::heapBytesInUse() - before;
     const std::size_t text = lines * std::size_t(line.size()) * sizeof(char16_t);
-    const double beyond = double(store.footprint() - text) / lines;
+    // The text itself is held too: a count that missed the store would pass anything.
+    QVERIFY2(held >= text,
+             qPrintable(QStringLiteral("%1 bytes held for %2 of text").arg(held).arg(text)));
+    const double beyond = double(held - text) / lines;
     QVERIFY2(beyond <= 64, qPrintable(QString::number(beyond)));
 }
 
