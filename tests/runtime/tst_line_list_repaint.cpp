@@ -1,6 +1,8 @@
 // What the log repaints as lines come in, recorded from the paint events of the list,
 // its scroll bars and the window beneath: the new row when it shows, the bars only
 // when they look different.
+#include "shown_line_list.h"
+
 #include "runtime/line_list_view.h"
 
 #include <QPaintEvent>
@@ -106,12 +108,10 @@ void tst_LineListRepaint::lineRepaintsWhatChanged() {
     QFETCH(bool, barsChange);
     QFETCH(bool, wide);
     const QString tail = wide ? QString(100, QLatin1Char('W')) : QString();
-    QWidget window;
-    window.resize(420, 220);
-    rt::LineListView view(&window);
-    view.setGeometry(8, 8, 393, 197);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownLineList fixture;
+    QVERIFY(fixture.exposed());
+    QWidget& window = fixture.window;
+    rt::LineListView& view = fixture.view;
     const int rowsInView = view.viewport()->height() / view.rowHeight();
     QVERIFY2(rowsInView >= 5, qPrintable(QStringLiteral("%1 rows in view").arg(rowsInView)));
     if (linesBefore < 0)
@@ -169,12 +169,10 @@ void tst_LineListRepaint::barShowsWhatAFreshPaintShows_data() {
 void tst_LineListRepaint::barShowsWhatAFreshPaintShows() {
     QFETCH(int, linesBefore);
     QFETCH(bool, atEnd);
-    QWidget window;
-    window.resize(420, 220);
-    rt::LineListView view(&window);
-    view.setGeometry(8, 8, 393, 197);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownLineList fixture;
+    QVERIFY(fixture.exposed());
+    QWidget& window = fixture.window;
+    rt::LineListView& view = fixture.view;
     for (int i = 0; i < linesBefore; ++i)
         view.appendLine(QStringLiteral("Tab_Click:%1  (Text: 'Editor')").arg(i));
     settle();

@@ -1,5 +1,7 @@
 // The log's scroll bars as lines come in and the list changes size: each shows exactly
 // when its content no longer fits, with the range that reaches the last row or column.
+#include "shown_line_list.h"
+
 #include "runtime/line_list_view.h"
 
 #include <QScrollBar>
@@ -35,12 +37,9 @@ void tst_LineListScrollBars::barsShowWhenNeeded() {
     QFETCH(int, finalHeight);
     QFETCH(bool, vertical);
     QFETCH(bool, horizontal);
-    QWidget window;
-    window.resize(420, 2000);
-    rt::LineListView view(&window);
-    view.setGeometry(8, 8, 393, 197);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownLineList fixture(2000);
+    QVERIFY(fixture.exposed());
+    rt::LineListView& view = fixture.view;
     // One line per turn, as clicks come, and then all the rest in one.
     for (int i = 0; i < lines; ++i) {
         const bool last = i == lines - 1;
