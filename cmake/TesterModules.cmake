@@ -38,7 +38,9 @@ function(tester_add_builtin_module target)
         LIBRARIES ${M_LIBRARIES})
     set_target_properties(${target} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${TESTER_MODULE_DIR}
-        INSTALL_RPATH "$ORIGIN/${TESTER_HOSTING_FROM_MODULE}")
+        INSTALL_RPATH "$ORIGIN/${TESTER_HOSTING_FROM_MODULE}"
+        # As for the programs: one RUNPATH for both trees, none rewritten at install.
+        BUILD_WITH_INSTALL_RPATH ON)
     add_dependencies(tester_builtin_modules ${target})
     install(TARGETS ${target} LIBRARY DESTINATION ${TESTER_MODULE_DIR} COMPONENT tester)
     foreach(id IN LISTS M_REGISTERED)
