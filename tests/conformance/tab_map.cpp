@@ -6,6 +6,13 @@
 
 namespace conformance {
 
+namespace {
+
+// How far inside the strip's edge a tab may start: a frame, a selected tab's margin.
+constexpr int EdgeInset = 4;
+
+} // namespace
+
 std::set<int> TabMap::tabs() const {
     std::set<int> seen;
     for (const auto& [point, tab] : hits_)
@@ -18,6 +25,13 @@ QRect TabMap::tabBounds() const {
     for (const auto& [point, tab] : hits_)
         bounds |= QRect(point.first, point.second, step_, step_);
     return bounds;
+}
+
+std::optional<int> TabMap::tabAt(QPoint point) const {
+    for (const auto& [at, tab] : hits_)
+        if (QRect(at.first, at.second, step_, step_).contains(point))
+            return tab;
+    return std::nullopt;
 }
 
 std::optional<QPoint> TabMap::hitInside(const QRect& area) const {
@@ -62,9 +76,19 @@ std::optional<int> TabMap::side() const {
     // The band of tabs touches its edge; the page lies between it and the far edge,
     // however deep a band of many rows is.
     const QRect band = tabBounds();
+    // Tabs that fill the strip across their row, in a strip too shallow for them or in
+    // rows of one tab each in a narrow one, leave no page to tell their edge by. They
+    // may stand a frame's width inside the strip's edges.
+    const int from = along ? band.top() : band.left();
+    const int to = along ? band.bottom() : band.right();
+    const int depth = along ? size_.height() : size_.width();
+    const int inset = step_ + EdgeInset;
+    if (from <= inset && to >= depth - 1 - inset)
+        return std::nullopt;
+    const bool nearEdge = from <= depth - 1 - to;
     if (along)
-        return band.top() <= size_.height() - 1 - band.bottom() ? 0 : 2;
-    return band.left() <= size_.width() - 1 - band.right() ? 1 : 3;
+        return nearEdge ? 0 : 2;
+    return nearEdge ? 1 : 3;
 }
 
 int TabMap::lengthAlong(int tab, bool vertical) const {

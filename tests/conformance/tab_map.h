@@ -33,11 +33,14 @@ public:
     std::set<int> tabs() const;
     // The points a click reached a tab at, each standing for a step-sized square.
     QRect tabBounds() const;
+    // The tab a click reached in the step-sized square that holds the point.
+    std::optional<int> tabAt(QPoint point) const;
     // Any point inside `area` where a click reached a tab.
     std::optional<QPoint> hitInside(const QRect& area) const;
     // The edge the tabs stand on, 0 top, 1 left, 2 bottom, 3 right: whether the first
     // two tabs reached follow each other across or down, and which edge the band of all
-    // tabs lies on, the page filling the rest; nullopt with fewer than two tabs.
+    // tabs lies on, the page filling the rest; nullopt with fewer than two tabs, or when
+    // the tabs fill the strip across their rows.
     std::optional<int> side() const;
     // How long a tab is along its row, as far as clicks reach it.
     int lengthAlong(int tab, bool vertical) const;

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace conformance {
@@ -50,8 +51,10 @@ QRect lineOutside(const QRect& client, int side, int depth) {
 // sits as far from the strip's edge on each. On the tabs' side the frame's colour
 // comes at that same depth. A strip that draws no page (buttons) has its client area
 // reach the strip's edges, and may leave a gap before its tabs. The empty text when
-// that holds.
-QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool hasTabs) {
+// that holds. `joinsPage` tells where the selected tab stands, which joins the page
+// with no frame between.
+QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool hasTabs,
+                    const std::function<bool(QPoint)>& joinsPage) {
     if (client.isEmpty() || !image.rect().contains(client))
         return {};
     const QRgb inside = image.pixel(client.center());
@@ -115,6 +118,10 @@ QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool 
     for (int y = across.top(); y <= across.bottom(); ++y)
         for (int x = across.left(); x <= across.right(); ++x) {
             QPoint at(x, y);
+            // In a strip narrower than its selected tab, that tab may be all there is
+            // along the side.
+            if (depth && joinsPage(at + outward * (*depth + 1)))
+                continue;
             int d = 1;
             while (image.rect().contains(at) && image.pixel(at) == inside) {
                 at += outward;
@@ -165,8 +172,11 @@ QString drawnInside(const QImage& image, const QRect& client, int tabSide, bool 
 
 // The client rectangle read from the strip, in the strip's own pixels, against where
 // the tabs are as clicks find them and where Qt placed the strip's widget. The empty
-// text when they agree; otherwise both sides.
-QString clientMismatch(HostedStrip& s, const QString& step) {
+// text when they agree; otherwise both sides. `designed` is the size the tester gives
+// the strip: a strip that small or larger shows a tab where a click reaches it.
+// Smaller, a correct strip may show none whole, or only its scroll arrows, and its
+// client area may be empty; it is judged then by what it shows.
+QString clientMismatch(HostedStrip& s, const QString& step, QSize designed) {
     // Read first, before anything else can lay the strip out.
     const QRect twips = s.clientTwips();
     const int align = s.strip().get(Id::Align).toInt32();
@@ -183,22 +193,35 @@ QString clientMismatch(HostedStrip& s, const QString& step) {
     const TabMap map = s.scan();
     const QRect strip(QPoint(0, 0), place.size());
     if (hasTabs && map.side() && *map.side() != align)
-        return prefix + QStringLiteral("Align reads %1, the tabs stand on edge %2")
+        return prefix + QStringLiteral("Align reads %1, the tabs stand on edge %2 (tabs at %3)")
                             .arg(align)
-                            .arg(*map.side());
+                            .arg(*map.side())
+                            .arg(rectText(map.tabBounds()));
+    if (client.width() < 0 || client.height() < 0)
+        return prefix + QStringLiteral("a negative width or height");
+    const bool roomy = place.width() >= designed.width() && place.height() >= designed.height();
+    // The tabs of a small strip may leave no room at all; an empty area holds nothing,
+    // wherever it is said to be.
+    if (client.isEmpty() && !roomy)
+        return {};
     if (!strip.adjusted(-1, -1, 1, 1).contains(client))
         return prefix + QStringLiteral("lies outside the strip");
-    if (const auto hit = map.hitInside(client.adjusted(1, 1, -1, -1)))
+    // Within a pixel of its edges, which the scan finds to within its step; a QRect
+    // turned inside out would contain points outside.
+    const QRect inner = client.adjusted(1, 1, -1, -1);
+    if (const auto hit = inner.isEmpty() ? std::nullopt : map.hitInside(inner))
         return prefix + QStringLiteral("a click at %1, %2 inside it reaches a tab")
                             .arg(hit->x())
                             .arg(hit->y());
-    if (hasTabs && map.tabs().empty())
+    if (hasTabs && map.tabs().empty() && roomy)
         return prefix + map.missingTabReason(1);
+    // With no tab in view, the strip is judged as an empty one on the tabs' side.
+    const bool tabsShown = !map.tabs().empty();
     const QRect tabs = map.tabBounds();
     // From each edge of the strip to the client area; on the tabs' edge, from the tabs.
     int gaps[4] = {client.top(), client.left(), strip.bottom() - client.bottom(),
                    strip.right() - client.right()};
-    if (hasTabs) {
+    if (tabsShown) {
         switch (align) {
         case 0:
             gaps[0] = client.top() - tabs.bottom() - 1;
@@ -216,21 +239,23 @@ QString clientMismatch(HostedStrip& s, const QString& step) {
     }
     const char* edges[4] = {"top", "left", "bottom", "right"};
     for (int edge = 0; edge < 4; ++edge) {
-        if (!hasTabs && edge == align)
+        if (!tabsShown && edge == align)
             continue; // an empty strip may keep the room of a row
         // The scan finds the tabs to within its step.
         if (gaps[edge] > FrameSlack + map.step() || gaps[edge] < -map.step())
             return prefix +
                    QStringLiteral("%1 pixels between it and the %2 %3 (tabs at %4)")
                        .arg(gaps[edge])
-                       .arg(QLatin1String(edge == align && hasTabs ? "tabs on the" : "strip's"))
+                       .arg(QLatin1String(edge == align && tabsShown ? "tabs on the" : "strip's"))
                        .arg(QLatin1String(edges[edge]))
                        .arg(rectText(tabs));
     }
     const QImage picture = s.picture();
     if (qEnvironmentVariableIsSet("CONFORMANCE_DUMP"))
         picture.save(qEnvironmentVariable("CONFORMANCE_DUMP"));
-    const QString drawn = drawnInside(picture, client, align, hasTabs);
+    const int selected = s.selected();
+    const QString drawn = drawnInside(picture, client, align, tabsShown,
+                                      [&](QPoint at) { return map.tabAt(at) == selected; });
     return drawn.isEmpty() ? QString() : prefix + drawn;
 }
 
@@ -246,25 +271,35 @@ void TabStripContract::clientRect_data() {
     QTest::addColumn<bool>("multiLine");
     QTest::addColumn<bool>("buttons");
     // clang-format off
-    QTest::newRow("top, three tabs")            << 0 << 3  << QRect(20, 30, 300, 200) << false << false << false;
-    QTest::newRow("left, three tabs")           << 1 << 3  << QRect(20, 30, 300, 200) << false << false << false;
-    QTest::newRow("bottom, three tabs")         << 2 << 3  << QRect(0, 0, 440, 320)   << false << false << false;
-    QTest::newRow("right, three tabs")          << 3 << 3  << QRect(8, 8, 409, 221)   << false << false << false;
-    QTest::newRow("top, the tester's six")      << 0 << 6  << QRect(8, 8, 424, 304)   << false << false << false;
-    QTest::newRow("top, no tabs")               << 0 << 0  << QRect(8, 8, 409, 221)   << false << false << false;
-    QTest::newRow("left, no tabs")              << 1 << 0  << QRect(8, 8, 409, 221)   << false << false << false;
-    QTest::newRow("top, moved while hidden")    << 0 << 3  << QRect(30, 20, 250, 150) << true  << false << false;
-    QTest::newRow("right, moved while hidden")  << 3 << 3  << QRect(30, 20, 250, 150) << true  << false << false;
-    QTest::newRow("top, smaller than its tabs") << 0 << 6  << QRect(8, 8, 150, 100)   << false << false << false;
-    QTest::newRow("top, a row that scrolls")    << 0 << 30 << QRect(8, 8, 409, 221)   << false << false << false;
-    QTest::newRow("top, multi-line, one row")   << 0 << 3  << QRect(8, 8, 409, 221)   << false << true  << false;
-    QTest::newRow("top, multi-line, two rows")  << 0 << 10 << QRect(8, 8, 409, 221)   << false << true  << false;
-    QTest::newRow("top, multi-line, four rows") << 0 << 24 << QRect(8, 8, 409, 221)   << false << true  << false;
-    QTest::newRow("left, multi-line, rows")     << 1 << 12 << QRect(8, 8, 409, 221)   << false << true  << false;
-    QTest::newRow("bottom, multi-line, rows")   << 2 << 16 << QRect(8, 8, 409, 221)   << false << true  << false;
-    QTest::newRow("top, buttons")               << 0 << 6  << QRect(8, 8, 409, 221)   << false << false << true;
-    QTest::newRow("top, buttons, three rows")   << 0 << 18 << QRect(8, 8, 409, 221)   << false << true  << true;
-    QTest::newRow("right, buttons, rows")       << 3 << 14 << QRect(8, 8, 409, 221)   << false << true  << true;
+    QTest::newRow("top, three tabs")                 << 0 << 3   << QRect(20, 30, 300, 200) << false << false << false;
+    QTest::newRow("left, three tabs")                << 1 << 3   << QRect(20, 30, 300, 200) << false << false << false;
+    QTest::newRow("bottom, three tabs")              << 2 << 3   << QRect(0, 0, 440, 320)   << false << false << false;
+    QTest::newRow("right, three tabs")               << 3 << 3   << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("top, the tester's six")           << 0 << 6   << QRect(8, 8, 424, 304)   << false << false << false;
+    QTest::newRow("top, no tabs")                    << 0 << 0   << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("left, no tabs")                   << 1 << 0   << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("top, moved while hidden")         << 0 << 3   << QRect(30, 20, 250, 150) << true  << false << false;
+    QTest::newRow("right, moved while hidden")       << 3 << 3   << QRect(30, 20, 250, 150) << true  << false << false;
+    QTest::newRow("top, smaller than its tabs")      << 0 << 6   << QRect(8, 8, 150, 100)   << false << false << false;
+    QTest::newRow("top, a row that scrolls")         << 0 << 30  << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("top, one tab")                    << 0 << 1   << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("left, one tab")                   << 1 << 1   << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("top, narrower than its frame")    << 0 << 3   << QRect(8, 8, 3, 60)      << false << false << false;
+    QTest::newRow("top, room for part of a tab")     << 0 << 3   << QRect(8, 8, 60, 30)     << false << false << false;
+    QTest::newRow("top, lower than its tabs")        << 0 << 3   << QRect(8, 8, 409, 12)    << false << false << false;
+    QTest::newRow("left, narrower than its tabs")    << 1 << 3   << QRect(8, 8, 30, 221)    << false << false << false;
+    QTest::newRow("right, a row that scrolls")       << 3 << 30  << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("bottom, a hundred tabs")          << 2 << 100 << QRect(8, 8, 409, 221)   << false << false << false;
+    QTest::newRow("top, multi-line, one tab a row")  << 0 << 6   << QRect(8, 8, 40, 221)    << false << true  << false;
+    QTest::newRow("top, buttons, narrower than one") << 0 << 6   << QRect(8, 8, 20, 221)    << false << false << true;
+    QTest::newRow("top, multi-line, one row")        << 0 << 3   << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("top, multi-line, two rows")       << 0 << 10  << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("top, multi-line, four rows")      << 0 << 24  << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("left, multi-line, rows")          << 1 << 12  << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("bottom, multi-line, rows")        << 2 << 16  << QRect(8, 8, 409, 221)   << false << true  << false;
+    QTest::newRow("top, buttons")                    << 0 << 6   << QRect(8, 8, 409, 221)   << false << false << true;
+    QTest::newRow("top, buttons, three rows")        << 0 << 18  << QRect(8, 8, 409, 221)   << false << true  << true;
+    QTest::newRow("right, buttons, rows")            << 3 << 14  << QRect(8, 8, 409, 221)   << false << true  << true;
     // clang-format on
 }
 
@@ -277,10 +312,14 @@ void TabStripContract::clientRect() {
     QFETCH(bool, buttons);
     HostedStrip s;
     s.addTabs(tabs);
-    QString mismatch = clientMismatch(s, QStringLiteral("created"));
+    const QSize designed = s.placeInHost().size();
+    const auto mismatchAt = [&](const char* step) {
+        return clientMismatch(s, QLatin1String(step), designed);
+    };
+    QString mismatch = mismatchAt("created");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     s.applyStyle(multiLine, buttons, false, false, true, align);
-    mismatch = clientMismatch(s, QStringLiteral("after Rebuild"));
+    mismatch = mismatchAt("after Rebuild");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     if (hidden)
         s.host.hide();
@@ -291,17 +330,17 @@ void TabStripContract::clientRect() {
         QVERIFY(QTest::qWaitForWindowExposed(&s.host));
         QCOMPARE(s.clientTwips(), readHidden);
     }
-    mismatch = clientMismatch(s, QStringLiteral("after Move"));
+    mismatch = mismatchAt("after Move");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     const hosting::Variant first = tabs > 0 ? text("1") : hosting::Variant::i2(-1);
     s.strip().call(Id::AddTab, {text("A longer caption"), i4(2), first, text("LONG")});
-    mismatch = clientMismatch(s, QStringLiteral("after AddTab"));
+    mismatch = mismatchAt("after AddTab");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     s.strip().call(Id::RemoveTab, {text("LONG")});
-    mismatch = clientMismatch(s, QStringLiteral("after RemoveTab"));
+    mismatch = mismatchAt("after RemoveTab");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     s.strip().call(Id::ClearTabs);
-    mismatch = clientMismatch(s, QStringLiteral("after ClearTabs"));
+    mismatch = mismatchAt("after ClearTabs");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
