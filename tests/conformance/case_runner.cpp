@@ -95,6 +95,10 @@ CaseRunner::CaseRunner(const SuiteOptions& options) : options_(options) {}
 QStringList CaseRunner::childArguments(const QStringList& own) const {
     QStringList arguments = {QStringLiteral("--progid=") + options_.progId,
                              QStringLiteral("--role=") + options_.role};
+    if (!options_.stripFontFamily.isEmpty())
+        arguments << QStringLiteral("--font=%1,%2")
+                         .arg(options_.stripFontFamily)
+                         .arg(options_.stripFontPoints);
     arguments << own << options_.qtTestOptions;
     return arguments;
 }

@@ -13,6 +13,7 @@
 #include "suite_options.h"
 #include "tab_strip_contract.h"
 
+#include "hosting/font_object.h"
 #include "hosting/runtime_error.h"
 #include "runtime/component_registry.h"
 #include "runtime/guarded_application.h"
@@ -165,7 +166,20 @@ int main(int argc, char** argv) {
     }
     const SuiteOptions& options = parsed.options;
     const rt::ComponentRegistry registry = rt::ComponentRegistry::platform();
-    conformance::underTest() = {options.progId, &registry, options.imageList()};
+    conformance::underTest() = {options.progId, &registry, options.imageList(), std::nullopt};
+    if (!options.stripFontFamily.isEmpty()) {
+        hosting::FontDescription font = window::frmTabTestDescription().font;
+        font.name = options.stripFontFamily;
+        font.pointSize = options.stripFontPoints;
+        try {
+            hosting::requireValidFont(font);
+        } catch (...) {
+            std::fprintf(stderr, "%s: --font: %s\n", argv[0],
+                         qPrintable(hosting::currentErrorDescription()));
+            return CannotRun;
+        }
+        conformance::underTest().stripFont = font;
+    }
 
     switch (options.mode) {
     case SuiteOptions::Mode::RunCase:

@@ -118,8 +118,26 @@ void HostedComponent::focusMoved(QWidget* now) {
     events.containerEvent(inside ? QStringLiteral("GotFocus") : QStringLiteral("LostFocus"));
 }
 
-hosting::StoredSettings testerStripSettingsWith(const QString& key, const hosting::Variant& value) {
+hosting::FontDescription runStripFont() {
+    return underTest().stripFont.value_or(window::frmTabTestDescription().font);
+}
+
+namespace {
+
+hosting::StoredSettings runStripSettings() {
     hosting::StoredSettings settings = window::tabStripStoredSettings();
+    if (underTest().stripFont)
+        for (hosting::StoredSetting& setting : settings)
+            if (setting.key == QLatin1String("font"))
+                setting.value = hosting::Variant::object(
+                    std::make_shared<hosting::FontObject>(*underTest().stripFont));
+    return settings;
+}
+
+} // namespace
+
+hosting::StoredSettings testerStripSettingsWith(const QString& key, const hosting::Variant& value) {
+    hosting::StoredSettings settings = runStripSettings();
     for (hosting::StoredSetting& setting : settings)
         if (setting.key == key)
             setting.value = value;
@@ -133,7 +151,7 @@ HostedStrip::HostedStrip(const hosting::StoredSettings& settings)
     widget()->move(8, 8);
 }
 
-HostedStrip::HostedStrip() : HostedStrip(window::tabStripStoredSettings()) {}
+HostedStrip::HostedStrip() : HostedStrip(runStripSettings()) {}
 
 void HostedStrip::addTab(const QString& caption, int image, const QString& key, int itemData) {
     strip().call(Id::AddTab, {hosting::Variant::text(caption), hosting::Variant::i4(image),
@@ -277,6 +295,20 @@ TabMap HostedStrip::scan() {
     map.setRightClicksFound(rightClicksFound);
     events.cancelBeforeClick = cancelling;
     events.during = std::move(during);
+    return map;
+}
+
+TabMap HostedStrip::scanShowing(int tab) {
+    constexpr int MostWidenings = 3; // up to eight times the width
+    TabMap map = scan();
+    for (int widened = 0; widened < MostWidenings && !map.pointOf(tab) && !map.tabs().empty();
+         ++widened) {
+        const QRect place = placeInHost();
+        const QRect wider(place.topLeft(), QSize(2 * place.width(), place.height()));
+        host.resize(std::max(host.width(), wider.right() + 9), host.height());
+        move(wider);
+        map = scan();
+    }
     return map;
 }
 

@@ -4,6 +4,7 @@
 #include "tab_map.h"
 
 #include "hosting/component.h"
+#include "hosting/font_object.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace rt {
 class ComponentRegistry;
@@ -24,6 +26,7 @@ struct UnderTest {
     QString progId;
     const rt::ComponentRegistry* registry = nullptr;
     bool imageList = false; // the ProgID is run as an image list, not as a tab strip
+    std::optional<hosting::FontDescription> stripFont; // in place of the tester's
 };
 UnderTest& underTest();
 
@@ -67,7 +70,10 @@ private:
     QStringList widgetFaults_;
 };
 
-// The tester's stored settings of the strip with one value put in another's place.
+// The stored font of the strip in this run: the tester's, or the one --font gave.
+hosting::FontDescription runStripFont();
+// The tester's stored settings of the strip, in the run's font, with one value put in
+// another's place.
 hosting::StoredSettings testerStripSettingsWith(const QString& key, const hosting::Variant& value);
 
 // The tab strip under test with the tester's stored settings, placed at 8, 8.
@@ -105,6 +111,9 @@ public:
     // Where each tab is, as clicks find it; the strip's state is unchanged. See the
     // definition for how the scan keeps off the strip's scroll arrows.
     TabMap scan();
+    // The same, with the strip widened until a click reaches the tab: a strip in a
+    // large font shows fewer tabs in the tester's width.
+    TabMap scanShowing(int tab);
     // A click at a point of the strip, delivered to the child widget under it.
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
     // Whether a point of the strip lies on the screen, where the mouse can be over it:

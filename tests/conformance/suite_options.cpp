@@ -60,6 +60,16 @@ ParsedOptions parseSuiteOptions(const QStringList& arguments, const QString& pro
             if (!ok || options.caseTimeoutSeconds <= 0)
                 parsed.error = QStringLiteral("--timeout takes a whole number of seconds, not ") +
                                argument.mid(10);
+        } else if (argument.startsWith(QLatin1String("--font="))) {
+            const QString value = argument.mid(7);
+            const qsizetype comma = value.lastIndexOf(QLatin1Char(','));
+            bool ok = false;
+            options.stripFontPoints = comma < 0 ? 0 : value.mid(comma + 1).toDouble(&ok);
+            options.stripFontFamily = comma < 0 ? QString() : value.left(comma).trimmed();
+            if (!ok || options.stripFontPoints <= 0 || options.stripFontFamily.isEmpty())
+                parsed.error = QStringLiteral("--font takes FAMILY,POINTS, such as \"DejaVu "
+                                              "Serif,12\", not ") +
+                               value;
         } else if (argument == QLatin1String("--in-process")) {
             options.mode = SuiteOptions::Mode::InProcess;
         } else if (argument == QLatin1String("--check-creation")) {
@@ -122,12 +132,15 @@ QString suiteUsage(const QString& program) {
     return QStringLiteral("usage: ") + program +
            QStringLiteral(
                " --progid=PROGID [--role=tabstrip|imagelist] [--timeout=SECONDS]\n"
-               "       [--in-process] [Qt Test options] [function[:tag] ...]\n"
+               "       [--font=FAMILY,POINTS] [--in-process] [Qt Test options]\n"
+               "       [function[:tag] ...]\n"
                "Each case runs in a process of its own; a case that crashes, aborts, lets an\n"
                "exception escape or runs longer than --timeout (120 s) fails alone. The run\n"
                "ends with a summary of every case; -o FILE,junitxml writes a JUnit report\n"
                "and -o FILE,txt the text. The exit code is the number of cases that did\n"
-               "not pass. --in-process runs every case in one process, as Qt Test does.\n");
+               "not pass. --in-process runs every case in one process, as Qt Test does.\n"
+               "--font gives the strip that stored font in every case, in place of the\n"
+               "tester's Tahoma 8.25.\n");
 }
 
 } // namespace conformance

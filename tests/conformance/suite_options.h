@@ -9,7 +9,8 @@ namespace conformance {
 
 // What the suite was asked to do, from its command line:
 //   conformance_suite --progid=PROGID [--role=tabstrip|imagelist] [--timeout=SECONDS]
-//                     [--in-process] [Qt Test options] [function[:tag] ...]
+//                     [--font=FAMILY,POINTS] [--in-process] [Qt Test options]
+//                     [function[:tag] ...]
 // The runner also reads the options that start its own processes: --check-creation,
 // --list-cases and --run-case=FUNCTION[:TAG] --journal=FILE.
 struct SuiteOptions {
@@ -25,6 +26,10 @@ struct SuiteOptions {
     QString role = QStringLiteral("tabstrip");
     Mode mode = Mode::Run;
     int caseTimeoutSeconds = 120;
+    // The strip's stored font in every case in place of the tester's, so that a strip
+    // can be judged in other fonts too; empty for the tester's.
+    QString stripFontFamily;
+    double stripFontPoints = 0;
     QString runCase; // FUNCTION or FUNCTION:TAG
     QString journal;
 

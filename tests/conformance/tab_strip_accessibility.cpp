@@ -94,7 +94,7 @@ void TabStripContract::accessibleSelectedState() {
     HostedStrip s;
     s.addTesterTabs();
     QCOMPARE(tabsWhere(pageTabs(pageTabList(s.widget())), isSelected), QStringLiteral("1"));
-    const TabMap map = s.scan();
+    const TabMap map = s.scanShowing(4);
     const auto point = map.pointOf(4);
     QVERIFY2(point, qPrintable(map.missingTabReason(4)));
     s.click(*point);

@@ -135,7 +135,7 @@ void TabStripContract::removeTab() {
     HostedStrip s;
     for (const char* key : {"A", "B", "C", "D"})
         s.addTab(QString::fromLatin1(key).toLower(), 0, QString::fromLatin1(key), 0);
-    const TabMap map = s.scan();
+    const TabMap map = s.scanShowing(3);
     const auto third = map.pointOf(3);
     QVERIFY2(third, qPrintable(map.missingTabReason(3)));
     s.click(*third);
@@ -414,7 +414,7 @@ void TabStripContract::selectionFollowsItsTab() {
     HostedStrip s;
     for (const char* key : {"A", "B", "C", "D"})
         s.addTab(QString::fromLatin1(key).toLower(), 0, QString::fromLatin1(key), 0);
-    const TabMap map = s.scan();
+    const TabMap map = s.scanShowing(3);
     const auto third = map.pointOf(3);
     QVERIFY2(third, qPrintable(map.missingTabReason(3)));
     s.click(*third);

@@ -103,7 +103,7 @@ void TabStripContract::mouseClickEvents() {
     QFETCH(int, tab);
     HostedStrip s;
     s.addTesterTabs();
-    const TabMap map = s.scan();
+    const TabMap map = s.scanShowing(std::max(tab, 1));
     // The tabs stand in one row from the left, tab 1 first: the tabs in view, as
     // BeforeClick names them, count up one by one from it.
     std::vector<std::pair<int, int>> byPlace;
@@ -179,7 +179,7 @@ void TabStripContract::keyboardClickEvents() {
 void TabStripContract::rightClickSelectsNothing() {
     HostedStrip s;
     s.addTesterTabs();
-    const TabMap map = s.scan();
+    const TabMap map = s.scanShowing(3);
     const auto point = map.pointOf(3);
     QVERIFY2(point, qPrintable(map.missingTabReason(3)));
     s.click(*point, Qt::RightButton);
@@ -205,7 +205,7 @@ void TabStripContract::cancelHonoured() {
     QFETCH(bool, byKey);
     HostedStrip s;
     s.addTesterTabs();
-    const TabMap map = s.scan();
+    const TabMap map = s.scanShowing(2);
     const auto point = map.pointOf(2);
     QVERIFY2(point, qPrintable(map.missingTabReason(2)));
     QVERIFY(s.activate());
@@ -245,7 +245,7 @@ void TabStripContract::handlersCallBack() {
     QFETCH(QString, selected);
     HostedStrip s;
     s.addTesterTabs(3);
-    const TabMap map = s.scan();
+    const TabMap map = s.scanShowing(3);
     const auto point = map.pointOf(3);
     QVERIFY2(point, qPrintable(map.missingTabReason(3)));
     const QString when = action.section(QStringLiteral(": "), 0, 0);
@@ -346,7 +346,7 @@ void TabStripContract::focusEvents() {
     QFETCH(QString, enter);
     HostedStrip s;
     s.addTesterTabs();
-    const TabMap map = s.scan();
+    const TabMap map = s.scanShowing(2);
     const auto point = map.pointOf(2);
     QVERIFY2(point, qPrintable(map.missingTabReason(2)));
     QVERIFY(s.activate());

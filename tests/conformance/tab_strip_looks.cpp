@@ -6,7 +6,6 @@
 #include "components/tab_strip.h"
 #include "hosting/font_object.h"
 #include "tests/support/error_of.h"
-#include "window/frm_tab_test_description.h"
 
 #include <QSet>
 #include <QtTest>
@@ -200,9 +199,14 @@ QString clientMismatch(HostedStrip& s, const QString& step, QSize designed) {
     if (client.width() < 0 || client.height() < 0)
         return prefix + QStringLiteral("a negative width or height");
     const bool roomy = place.width() >= designed.width() && place.height() >= designed.height();
-    // The tabs of a small strip may leave no room at all; an empty area holds nothing,
-    // wherever it is said to be.
-    if (client.isEmpty() && !roomy)
+    const QRect band = map.tabBounds();
+    const bool tabsFillIt =
+        !map.tabs().empty() &&
+        (isVertical(align) ? band.width() - place.width() : band.height() - place.height()) >=
+            -FrameSlack - map.step();
+    // The tabs of a small strip, or rows of tabs in a large font, may leave no room at
+    // all; an empty area holds nothing, wherever it is said to be.
+    if (client.isEmpty() && (!roomy || tabsFillIt))
         return {};
     if (!strip.adjusted(-1, -1, 1, 1).contains(client))
         return prefix + QStringLiteral("lies outside the strip");
@@ -405,12 +409,15 @@ void TabStripContract::styleReadBack() {
     QCOMPARE(s.keys(), keys);
     QCOMPARE(s.strip().get(Id::TabIcon, {i4(7)}).toInt32(), 1);
 
-    // What reads back is what shows.
+    // What reads back is what shows. Rows that fill the strip across, in a large font,
+    // leave no page to tell their edge by.
     const TabMap map = s.scan();
-    QVERIFY2(map.side() == shownAlign,
+    QVERIFY2(map.tabs().size() >= 2, qPrintable(map.missingTabReason(map.tabs().empty() ? 1 : 2)));
+    QVERIFY2(!map.side() || *map.side() == shownAlign,
              qPrintable(QStringLiteral("Align reads ") + QString::number(shownAlign) +
                         QStringLiteral(", the tabs stand on edge ") +
-                        QString::number(map.side().value_or(-1))));
+                        QString::number(map.side().value_or(-1)) + QStringLiteral(" (tabs at ") +
+                        rectText(map.tabBounds()) + QLatin1Char(')')));
     const bool multiLineNow = s.strip().get(Id::MultiLine).toBool();
     const int rows = map.rowsAcross(isVertical(shownAlign));
     QVERIFY2(multiLineNow == (rows > 1),
@@ -499,7 +506,7 @@ void TabStripContract::hotTrackAppliedAtCreation() {
     HostedStrip s(
         testerStripSettingsWith(QStringLiteral("hottrack"), hosting::Variant::boolean(hotTrack)));
     s.addTesterTabs(3);
-    const TabMap map = s.scan();
+    const TabMap map = s.scanShowing(2);
     const auto second = map.pointOf(2);
     QVERIFY2(second, qPrintable(map.missingTabReason(2)));
     const bool shows = s.hoverShows(*second);
@@ -553,10 +560,10 @@ void TabStripContract::styleLooksApplied() {
 
 // The stored font is the captions' font: two tabs that differ by nine capital Ms differ
 // in length by what nine Ms measure in that font, however large, whatever font the
-// strip's container has.
+// strip's container has. The run's font, twice as large and bold.
 void TabStripContract::storedFontApplied() {
-    hosting::FontDescription large = window::frmTabTestDescription().font;
-    large.pointSize = 16.5;
+    hosting::FontDescription large = runStripFont();
+    large.pointSize *= 2;
     large.weight = 700;
     HostedStrip s(testerStripSettingsWith(
         QStringLiteral("font"),
@@ -564,10 +571,18 @@ void TabStripContract::storedFontApplied() {
     const QString longer(10, QLatin1Char('M'));
     s.addTab(longer, -1, QStringLiteral("LONG"), 0);
     s.addTab(QStringLiteral("M"), -1, QStringLiteral("SHORT"), 0);
+    const QFontMetrics metrics(hosting::toQFont(large));
+    // Wide enough for both tabs whole, with room for their padding and any scroll
+    // arrows, however large the font.
+    const int room = metrics.horizontalAdvance(longer + QLatin1Char('M')) + 8 * metrics.height();
+    const QRect place = s.placeInHost();
+    if (place.width() < room) {
+        s.host.resize(std::max(s.host.width(), place.x() + room + 8), s.host.height());
+        s.move(QRect(place.topLeft(), QSize(room, place.height())));
+    }
     const TabMap map = s.scan();
     QVERIFY2(map.pointOf(1) && map.pointOf(2),
              qPrintable(map.missingTabReason(map.pointOf(1) ? 2 : 1)));
-    const QFontMetrics metrics(hosting::toQFont(large));
     const int expected =
         metrics.horizontalAdvance(longer) - metrics.horizontalAdvance(QStringLiteral("M"));
     const int measured = map.lengthAlong(1, false) - map.lengthAlong(2, false);
