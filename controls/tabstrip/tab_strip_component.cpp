@@ -58,6 +58,9 @@ TabStripComponent::TabStripComponent(const hosting::TabStripSettings& settings,
     // Asked while painting, where nothing may be thrown: a picture that fails or cannot
     // be drawn leaves its tab without one.
     widget_->setImageSource([this](int index) {
+#ifdef PLANTED_FAULT_IMAGE_INDEX_IGNORED
+        index = 0;
+#endif
         try {
             return pictures_ ? hosting::drawablePicture(*pictures_, index) : QImage();
         } catch (...) {
@@ -282,7 +285,12 @@ void TabStripComponent::clickTab(int index) {
     const QPointer<TabStripWidget> alive(widget_);
     const std::uint64_t id = model_.at(index).id;
     hosting::Variant cancel = hosting::Variant::boolean(false);
-    const hosting::Variant before[] = {hosting::Variant::i4(index + 1),
+#ifdef PLANTED_FAULT_EVENTS_NAME_TABS_FROM_0
+    const int base = 0;
+#else
+    const int base = 1;
+#endif
+    const hosting::Variant before[] = {hosting::Variant::i4(index + base),
                                        hosting::Variant::byRef(cancel)};
     raise(hosting::TabStripEvent::BeforeClick, before);
 #ifdef PLANTED_FAULT_CANCEL_IGNORED
@@ -293,7 +301,7 @@ void TabStripComponent::clickTab(int index) {
     const std::optional<int> now = model_.indexOfId(id);
     if (!now)
         return;
-    const hosting::Variant click[] = {hosting::Variant::i4(*now + 1)};
+    const hosting::Variant click[] = {hosting::Variant::i4(*now + base)};
 #ifdef PLANTED_FAULT_TAB_CLICK_BEFORE_THE_SELECTION
     raise(hosting::TabStripEvent::TabClick, click);
 #endif

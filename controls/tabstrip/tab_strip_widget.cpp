@@ -363,6 +363,9 @@ std::optional<int> TabStripWidget::keyTarget(const QKeyEvent& event) const {
             return (current + count - 1) % count;
         return std::nullopt;
     case Qt::Key_Home:
+#ifdef PLANTED_FAULT_HOME_TO_THE_SECOND_TAB
+        return std::min(1, count - 1);
+#endif
         return 0;
     case Qt::Key_End:
         return count - 1;

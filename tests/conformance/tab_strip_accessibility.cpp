@@ -81,12 +81,19 @@ void TabStripContract::accessibleTabList() {
     for (const char* caption : TesterCaptions)
         captions << QString::fromLatin1(caption);
     QCOMPARE(names, captions);
+    // Read again after each change: names kept from before would be stale.
+    const auto namesNow = [&] {
+        QStringList now;
+        for (QAccessibleInterface* tab : pageTabs(pageTabList(s.widget())))
+            now << tab->text(QAccessible::Name);
+        return now;
+    };
     s.strip().call(Id::RemoveTab, {text("2")});
     captions.removeAt(1);
-    names.clear();
-    for (QAccessibleInterface* tab : pageTabs(pageTabList(s.widget())))
-        names << tab->text(QAccessible::Name);
-    QCOMPARE(names, captions);
+    QCOMPARE(namesNow(), captions);
+    s.strip().call(Id::AddTab, {text("Inserted"), i4(0), text("2"), text("INSERTED")});
+    captions.insert(1, QStringLiteral("Inserted"));
+    QCOMPARE(namesNow(), captions);
 }
 
 // The selected tab, and it alone, is selected, wherever the selection goes.

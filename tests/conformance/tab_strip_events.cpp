@@ -137,23 +137,24 @@ void TabStripContract::mouseClickEvents() {
     QCOMPARE(s.selected(), tab);
 }
 
-// The keys that move the selection along a top row, with the strip in the focus: the
-// same events as a click.
+// The keys that move the selection along a top row, pressed in turn with the strip in
+// the focus: the same events as a click.
 void TabStripContract::keyboardClickEvents_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("presses");
+    QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("selected");
+    const int right = Qt::Key_Right, left = Qt::Key_Left, home = Qt::Key_Home, end = Qt::Key_End;
     // clang-format off
-    QTest::newRow("Right")        << int(Qt::Key_Right) << 1 << clickOf(2) << 2;
-    QTest::newRow("Right twice")  << int(Qt::Key_Right) << 2 << clickOf(2) + clickOf(3) << 3;
-    QTest::newRow("End")          << int(Qt::Key_End)   << 1 << clickOf(6) << 6;
+    QTest::newRow("Right")          << QList<int>{right}        << clickOf(2)               << 2;
+    QTest::newRow("Right twice")    << QList<int>{right, right} << clickOf(2) + clickOf(3)  << 3;
+    QTest::newRow("End")            << QList<int>{end}          << clickOf(6)               << 6;
+    QTest::newRow("End, then Left") << QList<int>{end, left}    << clickOf(6) + clickOf(5)  << 5;
+    QTest::newRow("End, then Home") << QList<int>{end, home}    << clickOf(6) + clickOf(1)  << 1;
     // clang-format on
 }
 
 void TabStripContract::keyboardClickEvents() {
-    QFETCH(int, key);
-    QFETCH(int, presses);
+    QFETCH(QList<int>, keys);
     QFETCH(QStringList, lines);
     QFETCH(int, selected);
     HostedStrip s;
@@ -165,13 +166,14 @@ void TabStripContract::keyboardClickEvents() {
                                        "is on ") +
                         focusName()));
     s.events.clear();
-    for (int i = 0; i < presses; ++i)
+    for (int key : keys)
         s.pressKey(Qt::Key(key));
     const QString mismatch =
         eventListMismatch(QTest::currentDataTag(), lines, s.events.clickLines());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // Tab 1 is selected before the first key only.
     const QString fault = handlerFault(s.events, 1);
-    QVERIFY2(fault.isEmpty() || presses > 1, qPrintable(fault));
+    QVERIFY2(fault.isEmpty() || keys.size() > 1, qPrintable(fault));
     QCOMPARE(s.selected(), selected);
 }
 

@@ -466,6 +466,23 @@ void TabStripContract::imageListAttached() {
         QCOMPARE(pictured.strip().get(Id::TabIcon, {i4(i)}).toInt32(), i - 1);
 }
 
+// Each tab shows the picture at its own image index: the same tabs with their indexes
+// in another order look other.
+void TabStripContract::picturesFollowImageIndex() {
+    HostedStrip inOrder, reversed;
+    for (HostedStrip* s : {&inOrder, &reversed})
+        s->attachImageList();
+    for (int i = 0; i < 3; ++i) {
+        inOrder.addTab(QString::fromLatin1(TesterCaptions[i]), i,
+                       QStringLiteral("P") + QString::number(i), 0);
+        reversed.addTab(QString::fromLatin1(TesterCaptions[i]), 2 - i,
+                        QStringLiteral("P") + QString::number(i), 0);
+    }
+    QVERIFY2(inOrder.picture() != reversed.picture(),
+             "tabs with the images 0 1 2 look the same as with 2 1 0: the strip does not draw "
+             "each tab's picture by its image index");
+}
+
 // The tester may pass -1 or ImageCount as the image index; it relies on nothing but
 // the call's ending, with the tab or with a description.
 void TabStripContract::imageIndexEdges_data() {
