@@ -114,27 +114,29 @@ int LineListView::firstVisibleRow() const {
 }
 
 QRect LineListView::rowRect(int row) const {
-    const int y = (row - firstVisibleRow()) * rowHeight_;
-    return QRect(-horizontalScrollBar()->value(), y,
-                 std::max(viewport()->width(), widest_ + 2 * TextMargin), rowHeight_);
+    const int height = rowHeight();
+    return QRect(-horizontalScrollBar()->value(), (row - firstVisibleRow()) * height,
+                 std::max(viewport()->width(), widest_ + 2 * TextMargin), height);
 }
 
 std::optional<int> LineListView::rowAt(QPoint point) const {
     if (point.y() < 0 || !viewport()->rect().contains(point))
         return std::nullopt;
-    const int row = firstVisibleRow() + point.y() / rowHeight_;
+    const int row = firstVisibleRow() + point.y() / rowHeight();
     if (row >= count())
         return std::nullopt;
     return row;
 }
 
 void LineListView::paintEvent(QPaintEvent* event) {
+    if (count() == 0)
+        return;
     QPainter painter(viewport());
     const QRect exposed = event->rect();
     const QPalette& palette = this->palette();
     const int first = firstVisibleRow();
-    const int from = first + std::max(exposed.top(), 0) / rowHeight_;
-    const int to = std::min(first + exposed.bottom() / rowHeight_, count() - 1);
+    const int from = first + std::max(exposed.top(), 0) / rowHeight();
+    const int to = std::min(first + exposed.bottom() / rowHeight(), count() - 1);
     for (int row = from; row <= to; ++row) {
         const QRect r = rowRect(row);
         const bool selected = current_ == row;
@@ -142,7 +144,7 @@ void LineListView::paintEvent(QPaintEvent* event) {
             painter.fillRect(r, palette.brush(QPalette::Highlight));
         painter.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         // Drawn whole at its natural width: the scroll bar brings the end into view.
-        painter.drawStaticText(QPointF(r.left() + TextMargin, r.top() + textTop_), shapedRow(row));
+        painter.drawStaticText(QPointF(r.left() + TextMargin, r.top() + textTop()), shapedRow(row));
         if (selected && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -155,8 +157,6 @@ void LineListView::paintEvent(QPaintEvent* event) {
 
 void LineListView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    // Room for the rows in view twice over, so that scrolling back finds them shaped.
-    shapedRows_.setMaxCost(std::max(2 * (viewport()->height() / rowHeight_ + 1), 64));
     updateScrollBars();
 }
 
@@ -180,7 +180,7 @@ void LineListView::keyPressEvent(QKeyEvent* event) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    const int page = std::max(viewport()->height() / rowHeight_, 1);
+    const int page = std::max(viewport()->height() / rowHeight(), 1);
     const int current = current_.value_or(-1);
     std::optional<int> target;
     switch (event->key()) {
@@ -247,15 +247,31 @@ void LineListView::changeEvent(QEvent* event) {
 
 void LineListView::scrollContentsBy(int dx, int dy) {
     // The vertical bar counts rows, the horizontal one pixels.
-    viewport()->scroll(dx, dy * rowHeight_);
+    viewport()->scroll(dx, dy * rowHeight());
 }
 
 void LineListView::takeFont() {
     shapedRows_.clear();
+    rowHeight_ = 0;
+    advancesTaken_ = false;
+}
+
+int LineListView::rowHeight() const {
+    if (rowHeight_ == 0)
+        measureRows();
+    return rowHeight_;
+}
+
+qreal LineListView::textTop() const {
+    if (rowHeight_ == 0)
+        measureRows();
+    return textTop_;
+}
+
+void LineListView::measureRows() const {
     const QFontMetricsF metrics(font());
     rowHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.height())) + 2);
     textTop_ = (rowHeight_ - metrics.height()) / 2;
-    advancesTaken_ = false;
 }
 
 void LineListView::takeAdvances() {
@@ -280,10 +296,15 @@ int LineListView::lineWidth(QStringView line) {
 void LineListView::updateScrollBars() {
     scrollBarsPending_ = false;
     const QSize room = viewport()->size();
-    const int fullRows = std::max(room.height() / rowHeight_, 1);
+    // An empty log scrolls nowhere: its steps by rows wait for its first line, and
+    // with them the measuring of its font.
+    const bool byRows = count() > 0 || rowStepsSet_;
+    rowStepsSet_ = byRows;
+    const int fullRows = byRows ? std::max(room.height() / rowHeight(), 1) : 1;
     QScrollBar* vertical = verticalScrollBar();
     setMaximum(vertical, std::max(count() - fullRows, 0));
-    vertical->setPageStep(fullRows);
+    if (byRows)
+        vertical->setPageStep(fullRows);
     vertical->setSingleStep(1);
     QScrollBar* horizontal = horizontalScrollBar();
     const int contentWidth = widest_ > std::numeric_limits<int>::max() - 2 * TextMargin
@@ -291,19 +312,20 @@ void LineListView::updateScrollBars() {
                                  : widest_ + 2 * TextMargin;
     setMaximum(horizontal, std::max(contentWidth - room.width(), 0));
     horizontal->setPageStep(std::max(room.width(), 1));
-    horizontal->setSingleStep(std::max(rowHeight_, 1));
+    if (byRows)
+        horizontal->setSingleStep(std::max(rowHeight(), 1));
 }
 
 void LineListView::updateRow(int row) {
     const int first = firstVisibleRow();
-    if (row < first || row > first + viewport()->height() / rowHeight_)
+    if (row < first || row > first + viewport()->height() / rowHeight())
         return;
     viewport()->update(rowRect(row).intersected(viewport()->rect()));
 }
 
 void LineListView::scrollToRow(int row) {
     const int first = firstVisibleRow();
-    const int fullRows = std::max(viewport()->height() / rowHeight_, 1);
+    const int fullRows = std::max(viewport()->height() / rowHeight(), 1);
     if (row < first)
         verticalScrollBar()->setValue(row);
     else if (row >= first + fullRows)
@@ -313,6 +335,8 @@ void LineListView::scrollToRow(int row) {
 const QStaticText& LineListView::shapedRow(int row) {
     if (const QStaticText* shaped = shapedRows_.object(row))
         return *shaped;
+    // Room for the rows in view twice over, so that scrolling back finds them shaped.
+    shapedRows_.setMaxCost(std::max(2 * (viewport()->height() / rowHeight() + 1), 64));
     auto* shaped = new QStaticText(singleLine(line(row)));
     // The log's lines are whatever a component reported: never markup.
     shaped->setTextFormat(Qt::PlainText);

@@ -27,7 +27,7 @@ public:
     // The selected row, which is also the current one: a list of single selection.
     std::optional<int> currentRow() const { return current_; }
     void setCurrentRow(std::optional<int> row);
-    int rowHeight() const { return rowHeight_; }
+    int rowHeight() const;
     int firstVisibleRow() const;
     // In the viewport's coordinates; the text starts at its left plus the margin.
     QRect rowRect(int row) const;
@@ -46,6 +46,8 @@ protected:
 
 private:
     void takeFont();
+    void measureRows() const;
+    qreal textTop() const;
     void takeAdvances();
     int lineWidth(QStringView line);
     void updateScrollBars();
@@ -55,9 +57,13 @@ private:
 
     LineStore lines_;
     std::optional<int> current_;
-    int rowHeight_ = 1;
+    // Measured when a row is first needed, 0 until then: the log is empty at start-up,
+    // and its font's metrics loaded a face for it that nothing else there draws.
+    mutable int rowHeight_ = 0;
     // Where a row's text starts below the row's top: centred as one line of the font.
-    qreal textTop_ = 0;
+    mutable qreal textTop_ = 0;
+    // The bars' steps by rows were set with the row height of the font before.
+    bool rowStepsSet_ = false;
     int widest_ = 0;
     bool scrollBarsPending_ = false;
     // Advances of the Latin-1 characters in the list's font: measuring a line by their
