@@ -274,11 +274,12 @@ void tst_TabStripPaint::copiedShapeMatchesDrawing() {
     // Around the tab, where neighbours overlap. Below it a selected tab's fill runs on
     // into what would be the page, which the strip clips to the border it covers.
     const QRectF around = QRectF(option.rect.translated(at)).adjusted(-2, -2, 2, 2);
-    const QRect device(QPoint(int(around.left() * ratio), int(around.top() * ratio)),
-                       QPoint(int(around.right() * ratio), int(around.bottom() * ratio)));
+    const QRect device = QRect(QPoint(int(around.left() * ratio), int(around.top() * ratio)),
+                               QPoint(int(around.right() * ratio), int(around.bottom() * ratio))) &
+                         drawn.rect();
     int worst = 0;
-    for (int y = device.top(); y < device.bottom(); ++y)
-        for (int x = device.left(); x < device.right(); ++x)
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
             worst = std::max(worst, distance(drawn.pixel(x, y), copied.pixel(x, y)));
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel %1 off").arg(worst)));
 }
