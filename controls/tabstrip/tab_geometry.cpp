@@ -139,6 +139,9 @@ int TabGeometry::measure(const Tab& tab) {
 #ifdef PLANTED_BENIGN_WIDER_TABS
     return 2 * (metrics_.labelPaddingAlong + 8) + image + static_cast<int>(advance) + 1;
 #endif
+#ifdef PLANTED_BENIGN_NARROWER_TABS
+    return 2 + image + static_cast<int>(advance) + 1;
+#endif
     return 2 * metrics_.labelPaddingAlong + image + static_cast<int>(advance) + 1;
 }
 
@@ -155,6 +158,9 @@ void TabGeometry::measureTabs(qreal ratio) {
         std::max(QFontMetrics(font_).height(), metrics_.iconSize) + 2 * metrics_.labelPaddingAcross;
 #ifdef PLANTED_BENIGN_TALLER_ROWS
     rowThickness_ += 10;
+#endif
+#ifdef PLANTED_BENIGN_SHORTER_ROWS
+    rowThickness_ -= 4;
 #endif
     measuredRatio_ = ratio;
     model_.measureAll([this](const Tab& tab) { return measure(tab); });

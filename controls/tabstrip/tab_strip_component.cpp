@@ -50,16 +50,27 @@ TabStripComponent::TabStripComponent(const hosting::TabStripSettings& settings,
         .tabKeyed = [this](int index) { keyToTab(index); },
         .tabRightClicked = [this] { raise(hosting::TabStripEvent::TabRightClick, {}); },
     });
-#ifndef PLANTED_FAULT_STORED_FONT_IGNORED
+#ifdef PLANTED_BENIGN_BOLD_CAPTIONS
+    QFont bold = hosting::toQFont(settings.font);
+    bold.setBold(true);
+    widget_->setFont(bold);
+#elif !defined(PLANTED_FAULT_STORED_FONT_IGNORED)
     widget_->setFont(hosting::toQFont(settings.font));
 #endif
     widget_->resize(settings.pixelSize);
+#ifdef PLANTED_FAULT_STORED_HOT_TRACK_LATE
+    widget_->setTabStyle({});
+#else
     widget_->setTabStyle(written_);
+#endif
     // Asked while painting, where nothing may be thrown: a picture that fails or cannot
     // be drawn leaves its tab without one.
     widget_->setImageSource([this](int index) {
 #ifdef PLANTED_FAULT_IMAGE_INDEX_IGNORED
         index = 0;
+#endif
+#ifdef PLANTED_FAULT_IMAGE_INDEX_FROM_1
+        --index;
 #endif
         try {
             return pictures_ ? hosting::drawablePicture(*pictures_, index) : QImage();

@@ -53,6 +53,11 @@ QPoint TabMap::centreOf(int tab) const {
     return n == 0 ? QPoint() : QPoint(int(x / n), int(y / n));
 }
 
+int TabMap::areaOf(int tab) const {
+    return int(std::count_if(hits_.begin(), hits_.end(),
+                             [tab](const auto& hit) { return hit.second == tab; }));
+}
+
 std::optional<QPoint> TabMap::pointOf(int tab) const {
     const QPoint centre = centreOf(tab);
     std::optional<QPoint> nearest;

@@ -44,6 +44,8 @@ public:
     std::optional<int> side() const;
     // How long a tab is along its row, as far as clicks reach it.
     int lengthAlong(int tab, bool vertical) const;
+    // How many of the scan's squares reach the tab: how much of it is in view.
+    int areaOf(int tab) const;
     // A point where a click reaches the tab, near its middle.
     std::optional<QPoint> pointOf(int tab) const;
     // How many rows the tabs stand in: the depth of the band of tabs across the rows,

@@ -62,6 +62,7 @@ private slots:
     void styleLooksApplied();
     void storedFontApplied();
     void imageListAttached();
+    void picturesFollowImageIndex_data();
     void picturesFollowImageIndex();
     void imageIndexEdges_data();
     void imageIndexEdges();

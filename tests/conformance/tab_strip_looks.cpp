@@ -1,3 +1,4 @@
+#include "colour_swatches.h"
 #include "contract_values.h"
 #include "hosted_component.h"
 #include "tab_strip_contract.h"
@@ -426,16 +427,21 @@ void TabStripContract::styleReadBack() {
                         QStringLiteral(", the tabs stand in ") + QString::number(rows) +
                         QStringLiteral(" rows")));
     const bool hotTrackNow = s.strip().get(Id::HotTrack).toBool();
+    // The tab most in view: of one cut off at the strip's edge, the sliver that shows
+    // may hold nothing that hovering changes.
     std::optional<QPoint> other;
+    int otherArea = 0;
     bool offScreen = false;
     for (int tab : map.tabs()) {
-        if (tab == s.selected() || other)
+        if (tab == s.selected() || map.areaOf(tab) <= otherArea)
             continue;
         const std::optional<QPoint> point = map.pointOf(tab);
-        if (point && !s.mouseReaches(*point))
+        if (point && !s.mouseReaches(*point)) {
             offScreen = true;
-        else
+        } else {
             other = point;
+            otherArea = map.areaOf(tab);
+        }
     }
     if (!other && offScreen)
         QSKIP("every tab that is not selected lies off the screen, where no mouse hovers it");
@@ -466,21 +472,42 @@ void TabStripContract::imageListAttached() {
         QCOMPARE(pictured.strip().get(Id::TabIcon, {i4(i)}).toInt32(), i - 1);
 }
 
-// Each tab shows the picture at its own image index: the same tabs with their indexes
-// in another order look other.
+// Each tab shows the picture at its own image index, counted from 0: two tabs show the
+// colours of the suite's own pictures at their indexes, and no other picture's.
+void TabStripContract::picturesFollowImageIndex_data() {
+    QTest::addColumn<int>("first"); // the second tab's is three further on, round
+    QTest::newRow("images 0 and 3") << 0;
+    QTest::newRow("images 2 and 5") << 2;
+    QTest::newRow("images 5 and 2") << 5;
+}
+
 void TabStripContract::picturesFollowImageIndex() {
-    HostedStrip inOrder, reversed;
-    for (HostedStrip* s : {&inOrder, &reversed})
-        s->attachImageList();
-    for (int i = 0; i < 3; ++i) {
-        inOrder.addTab(QString::fromLatin1(TesterCaptions[i]), i,
-                       QStringLiteral("P") + QString::number(i), 0);
-        reversed.addTab(QString::fromLatin1(TesterCaptions[i]), 2 - i,
-                        QStringLiteral("P") + QString::number(i), 0);
-    }
-    QVERIFY2(inOrder.picture() != reversed.picture(),
-             "tabs with the images 0 1 2 look the same as with 2 1 0: the strip does not draw "
-             "each tab's picture by its image index");
+    QFETCH(int, first);
+    const int second = (first + 3) % ColourSwatches::Count;
+    const auto swatches = std::make_shared<ColourSwatches>();
+    HostedStrip s;
+    s.strip().put(Id::ImageList, hosting::Variant::object(swatches));
+    s.addTab(QStringLiteral("Editor"), first, QStringLiteral("EDITOR"), 0);
+    s.addTab(QStringLiteral("General"), second, QStringLiteral("GENERAL"), 0);
+    const QImage drawn = s.picture();
+    std::map<QRgb, int> pixels;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ++pixels[drawn.pixel(x, y) | 0xff000000];
+    // A picture drawn small, or partly covered, still leaves a patch of its colour.
+    constexpr int Patch = 16;
+    QStringList shown;
+    for (int index = 0; index < ColourSwatches::Count; ++index)
+        if (pixels[ColourSwatches::colour(index)] >= Patch)
+            shown << QString::number(index);
+    const QStringList expected{QString::number(std::min(first, second)),
+                               QString::number(std::max(first, second))};
+    QVERIFY2(shown == expected,
+             qPrintable(QStringLiteral("tabs with the images %1 and %2 show the pictures %3")
+                            .arg(first)
+                            .arg(second)
+                            .arg(shown.isEmpty() ? QStringLiteral("none")
+                                                 : shown.join(QLatin1Char(' ')))));
 }
 
 // The tester may pass -1 or ImageCount as the image index; it relies on nothing but
