@@ -292,7 +292,11 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event) {
 #else
     if (event->button() == Qt::LeftButton) {
 #endif
+#ifdef PLANTED_FAULT_CLICKS_OFF_THE_DRAWN_TAB
+        if (const auto tab = tabLayout().tabAt(point + QPoint(12, 0))) {
+#else
         if (const auto tab = tabLayout().tabAt(point)) {
+#endif
             clickTab(*tab);
             return;
         }

@@ -53,6 +53,13 @@ QPoint TabMap::centreOf(int tab) const {
     return n == 0 ? QPoint() : QPoint(int(x / n), int(y / n));
 }
 
+std::optional<QPoint> TabMap::hitOutside(int tab, const QRect& area) const {
+    for (const auto& [point, hit] : hits_)
+        if (hit == tab && !area.contains(point.first, point.second))
+            return QPoint(point.first, point.second);
+    return std::nullopt;
+}
+
 int TabMap::areaOf(int tab) const {
     return int(std::count_if(hits_.begin(), hits_.end(),
                              [tab](const auto& hit) { return hit.second == tab; }));

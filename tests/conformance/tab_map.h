@@ -44,6 +44,8 @@ public:
     std::optional<int> side() const;
     // How long a tab is along its row, as far as clicks reach it.
     int lengthAlong(int tab, bool vertical) const;
+    // The first point where a click reached the tab outside `area`.
+    std::optional<QPoint> hitOutside(int tab, const QRect& area) const;
     // How many of the scan's squares reach the tab: how much of it is in view.
     int areaOf(int tab) const;
     // A point where a click reaches the tab, near its middle.

@@ -96,6 +96,53 @@ void TabStripContract::accessibleTabList() {
     QCOMPARE(namesNow(), captions);
 }
 
+// Each page tab stands where clicks reach its tab: a click lands on the tab that
+// assistive technology, and the user's eye, see there.
+void TabStripContract::accessibleTabRects_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("align");
+    // clang-format off
+    QTest::newRow("the tester's six, top")  << 6  << 0;
+    QTest::newRow("a row that scrolls, top") << 30 << 0;
+    QTest::newRow("the tester's six, left") << 6  << 1;
+    // clang-format on
+}
+
+void TabStripContract::accessibleTabRects() {
+    QFETCH(int, tabs);
+    QFETCH(int, align);
+    HostedStrip s;
+    s.addTabs(tabs);
+    s.applyStyle(false, false, false, false, true, align);
+    // Scrolled, so that a strip that places its tabs in one frame for clicks and in
+    // another for drawing shows it too.
+    if (tabs > 6)
+        s.strip().call(Id::AddTab, {text("Last"), i4(0), hosting::Variant::i2(-1), text("LAST")});
+    const TabMap map = s.scan();
+    const auto list = pageTabs(pageTabList(s.widget()));
+    QVERIFY2(!map.tabs().empty(), qPrintable(map.missingTabReason(1)));
+    // A selected tab may stand out of its place by a few pixels.
+    constexpr int Slack = 3;
+    for (int tab : map.tabs()) {
+        QVERIFY2(
+            tab >= 1 && tab <= int(list.size()),
+            qPrintable(
+                QStringLiteral("clicks reach tab %1 of %2 page tabs").arg(tab).arg(list.size())));
+        const QRect global = list[std::size_t(tab - 1)]->rect();
+        const QRect local(s.widget()->mapFromGlobal(global.topLeft()), global.size());
+        const std::optional<QPoint> off =
+            map.hitOutside(tab, local.adjusted(-Slack, -Slack, Slack, Slack));
+        const QPoint outside = off.value_or(QPoint());
+        QVERIFY2(!off,
+                 qPrintable(QStringLiteral("a click at %1, %2 reaches tab %3, which the page tab "
+                                           "places at %4 in the strip")
+                                .arg(outside.x())
+                                .arg(outside.y())
+                                .arg(tab)
+                                .arg(rectText(local))));
+    }
+}
+
 // The selected tab, and it alone, is selected, wherever the selection goes.
 void TabStripContract::accessibleSelectedState() {
     HostedStrip s;

@@ -68,6 +68,8 @@ private slots:
     void imageIndexEdges();
 
     void accessibleTabList();
+    void accessibleTabRects_data();
+    void accessibleTabRects();
     void accessibleSelectedState();
     void accessibleFocusedState();
     void accessibleShowingState();
