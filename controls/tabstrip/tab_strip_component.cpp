@@ -147,6 +147,9 @@ hosting::Variant TabStripComponent::invoke(hosting::DispId id, hosting::InvokeKi
         return {};
     case Rebuild:
         arguments.expect(hosting::InvokeKind::Method, 0, 0);
+#ifdef PLANTED_FAULT_REBUILD_DROPS_PICTURES
+        pictures_ = nullptr;
+#endif
         if (widget_)
             widget_->setTabStyle(written_);
         tabsChanged();

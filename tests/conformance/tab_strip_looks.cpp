@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -409,6 +410,8 @@ void TabStripContract::styleReadBack() {
     QVERIFY2(shownAlign == align || shownAlign == 0, qPrintable(QString::number(shownAlign)));
     QCOMPARE(s.keys(), keys);
     QCOMPARE(s.strip().get(Id::TabIcon, {i4(7)}).toInt32(), 1);
+    QCOMPARE(s.strip().get(Id::TabText, {i4(7)}).toText(), QStringLiteral("Tab 7"));
+    QCOMPARE(s.strip().get(Id::TabItemData, {i4(7)}).toInt32(), 70);
 
     // What reads back is what shows. Rows that fill the strip across, in a large font,
     // leave no page to tell their edge by.
@@ -461,53 +464,77 @@ void TabStripContract::imageListAttached() {
     HostedStrip plain;
     for (HostedStrip* s : {&pictured, &plain})
         s->addTesterTabs();
-    QVERIFY2(pictured.widget()->grab().toImage() != plain.widget()->grab().toImage(),
-             "the tabs show no pictures");
+    QVERIFY2(pictured.picture() != plain.picture(), "the tabs show no pictures");
     for (HostedStrip* s : {&pictured, &plain})
         s->applyStyle(false, false, false, false, true, 2);
-    QVERIFY2(pictured.widget()->grab().toImage() != plain.widget()->grab().toImage(),
-             "Rebuild lost the pictures");
+    QVERIFY2(pictured.picture() != plain.picture(), "Rebuild lost the pictures");
     QCOMPARE(pictured.keys(), QStringLiteral("EDITOR FORMAT GENERAL DOCKING ENVIRONMENT ADVANCED"));
     for (int i = 1; i <= 6; ++i)
         QCOMPARE(pictured.strip().get(Id::TabIcon, {i4(i)}).toInt32(), i - 1);
 }
 
-// Each tab shows the picture at its own image index, counted from 0: two tabs show the
-// colours of the suite's own pictures at their indexes, and no other picture's.
+namespace {
+
+// Which of the suite's own pictures a strip shows, as "0 3": a picture drawn small, or
+// partly covered, still leaves a patch of its colour.
+QString swatchesShown(const QImage& drawn) {
+    constexpr int Patch = 16;
+    std::map<QRgb, int> pixels;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ++pixels[drawn.pixel(x, y) | 0xff000000];
+    QStringList shown;
+    for (int index = 0; index < ColourSwatches::Count; ++index)
+        if (pixels[ColourSwatches::colour(index)] >= Patch)
+            shown << QString::number(index);
+    return shown.isEmpty() ? QStringLiteral("none") : shown.join(QLatin1Char(' '));
+}
+
+QString inOrder(std::vector<int> images) {
+    std::sort(images.begin(), images.end());
+    QStringList names;
+    for (int image : images)
+        names << QString::number(image);
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// Each tab shows the picture at its own image index, counted from 0: the tabs show the
+// colours of the suite's own pictures at their indexes, and no other picture's; so
+// does a tab added after Rebuild, which keeps the list.
 void TabStripContract::picturesFollowImageIndex_data() {
-    QTest::addColumn<int>("first"); // the second tab's is three further on, round
-    QTest::newRow("images 0 and 3") << 0;
-    QTest::newRow("images 2 and 5") << 2;
-    QTest::newRow("images 5 and 2") << 5;
+    QTest::addColumn<int>("first"); // the second tab's is three further on, the third's one
+    QTest::newRow("images 0, 3, 1") << 0;
+    QTest::newRow("images 2, 5, 3") << 2;
+    QTest::newRow("images 5, 2, 0") << 5;
 }
 
 void TabStripContract::picturesFollowImageIndex() {
     QFETCH(int, first);
     const int second = (first + 3) % ColourSwatches::Count;
+    const int third = (first + 1) % ColourSwatches::Count;
     const auto swatches = std::make_shared<ColourSwatches>();
     HostedStrip s;
     s.strip().put(Id::ImageList, hosting::Variant::object(swatches));
     s.addTab(QStringLiteral("Editor"), first, QStringLiteral("EDITOR"), 0);
     s.addTab(QStringLiteral("General"), second, QStringLiteral("GENERAL"), 0);
-    const QImage drawn = s.picture();
-    std::map<QRgb, int> pixels;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            ++pixels[drawn.pixel(x, y) | 0xff000000];
-    // A picture drawn small, or partly covered, still leaves a patch of its colour.
-    constexpr int Patch = 16;
-    QStringList shown;
-    for (int index = 0; index < ColourSwatches::Count; ++index)
-        if (pixels[ColourSwatches::colour(index)] >= Patch)
-            shown << QString::number(index);
-    const QStringList expected{QString::number(std::min(first, second)),
-                               QString::number(std::max(first, second))};
-    QVERIFY2(shown == expected,
+    QString shown = swatchesShown(s.picture());
+    QVERIFY2(shown == inOrder({first, second}),
              qPrintable(QStringLiteral("tabs with the images %1 and %2 show the pictures %3")
                             .arg(first)
                             .arg(second)
-                            .arg(shown.isEmpty() ? QStringLiteral("none")
-                                                 : shown.join(QLatin1Char(' ')))));
+                            .arg(shown)));
+    s.applyStyle(false, false, false, false, true, 0);
+    s.addTab(QStringLiteral("Docking"), third, QStringLiteral("DOCKING"), 0);
+    shown = swatchesShown(s.picture());
+    QVERIFY2(shown == inOrder({first, second, third}),
+             qPrintable(QStringLiteral("after Rebuild and a tab with image %1 added, tabs with "
+                                       "the images %2, %3 and %1 show the pictures %4")
+                            .arg(third)
+                            .arg(first)
+                            .arg(second)
+                            .arg(shown)));
 }
 
 // The tester may pass -1 or ImageCount as the image index; it relies on nothing but
