@@ -238,7 +238,11 @@ void TabModel::remove(int index) {
         --*selected_;
     } else if (index == *selected_) {
         // The tab that takes its place, or the one before when it was the last.
+#ifdef PLANTED_FAULT_SELECTION_PAST_THE_END
+        selected_ = index;
+#else
         selected_ = std::min(index, count() - 1);
+#endif
     }
 }
 

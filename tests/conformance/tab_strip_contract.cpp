@@ -164,11 +164,12 @@ void TabStripContract::selectedTabKeyReadsUnchecked_data() {
     QTest::addColumn<int>("tabs");
     QTest::addColumn<QString>("then");
     // clang-format off
-    QTest::newRow("never had tabs")           << 0 << "";
-    QTest::newRow("one tab")                  << 1 << "";
-    QTest::newRow("emptied by ClearTabs")     << 3 << "clear";
-    QTest::newRow("the selected tab removed") << 3 << "remove selected";
-    QTest::newRow("the last tab removed")     << 1 << "remove selected";
+    QTest::newRow("never had tabs")            << 0 << "";
+    QTest::newRow("one tab")                   << 1 << "";
+    QTest::newRow("emptied by ClearTabs")      << 3 << "clear";
+    QTest::newRow("the selected tab removed")  << 3 << "remove selected";
+    QTest::newRow("the selected last removed") << 3 << "select the last, remove selected";
+    QTest::newRow("the last tab removed")      << 1 << "remove selected";
     // clang-format on
 }
 
@@ -177,17 +178,26 @@ void TabStripContract::selectedTabKeyReadsUnchecked() {
     QFETCH(QString, then);
     HostedStrip s;
     s.addTabs(tabs);
+    if (then.startsWith(QLatin1String("select the last"))) {
+        const TabMap map = s.scanShowing(tabs);
+        const auto last = map.pointOf(tabs);
+        QVERIFY2(last, qPrintable(map.missingTabReason(tabs)));
+        s.click(*last);
+        QCOMPARE(s.selected(), tabs);
+    }
     if (then == QLatin1String("clear"))
         s.strip().call(Id::ClearTabs);
-    if (then == QLatin1String("remove selected"))
+    if (then.endsWith(QLatin1String("remove selected")))
         s.strip().call(Id::RemoveTab, {hosting::Variant::text(QString::number(s.selected()))});
     const int count = s.strip().get(Id::TabCount).toInt32();
     const hosting::Variant selected = s.strip().get(Id::SelectedTab);
-    const QString error = errorOf([&] { s.strip().get(Id::TabKey, {selected}); });
-    QVERIFY2(error.isEmpty(), qPrintable(error));
     if (count > 0)
         QVERIFY2(selected.toInt32() >= 1 && selected.toInt32() <= count,
-                 qPrintable(selected.debugText()));
+                 qPrintable(QStringLiteral("SelectedTab reads %1 with %2 tabs")
+                                .arg(selected.debugText())
+                                .arg(count)));
+    const QString error = errorOf([&] { s.strip().get(Id::TabKey, {selected}); });
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 // Calls that cannot be done on tabs A B C: each fails with a description that names
