@@ -186,7 +186,11 @@ hosting::Variant TabStripComponent::readClient(hosting::DispId id) const {
         throw hosting::RuntimeError(
             QStringLiteral("%1: the tab strip's window is gone").arg(memberName(id)));
     const QRect client = widget_->tabLayout().clientRect();
+#ifdef PLANTED_FAULT_CLIENT_IN_THE_STRIPS_OWN_PLACE
+    const QPoint origin = client.topLeft();
+#else
     const QPoint origin = widget_->pos() + client.topLeft();
+#endif
     switch (id) {
     case hosting::TabStripMember::ClientHeight:
         return hosting::Variant::i4(client.height() * hosting::TwipsPerPixel);
