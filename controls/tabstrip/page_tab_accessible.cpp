@@ -1,5 +1,6 @@
 #include "tabstrip/page_tab_accessible.h"
 
+#include "tabstrip/tab_edits.h"
 #include "tabstrip/tab_strip_widget.h"
 
 #include <QWindow>
@@ -10,22 +11,31 @@
 namespace controls {
 
 const PageTabAccessible::Place* PageTabAccessible::located() const {
-    if (!strip_)
+    if (!place_ || !strip_)
         return nullptr;
     const TabModel& model = strip_->model();
-    if (!place_ || place_->revision != model.revision()) {
-        const std::optional<int> found = model.indexOfId(tabId_);
-        if (!found) {
-            place_.reset();
-            return nullptr;
-        }
-        place(model.revision(), *found, model.at(*found));
+    const std::uint64_t now = model.revision();
+    if (place_->revision == now)
+        return &*place_;
+    // Replaying the few edits since costs less than finding the tab by its id, which is
+    // left for when the model no longer keeps them.
+    const auto edits = model.editsSince(place_->revision);
+    const std::optional<int> index =
+        edits ? indexAfter(place_->index, *edits) : model.indexOfId(tabId_);
+    if (!index) {
+        // Ids are never reused: a removed tab does not come back.
+        place_.reset();
+        return nullptr;
     }
+    place(now, *index);
     return &*place_;
 }
 
-void PageTabAccessible::place(std::uint64_t revision, int index, const Tab& tab) const {
-    place_ = Place{revision, index, &tab};
+void PageTabAccessible::place(std::uint64_t revision, int index) const {
+    if (place_->revision == revision)
+        return;
+    place_->revision = revision;
+    place_->index = index;
 }
 
 std::optional<int> PageTabAccessible::index() const {
@@ -69,7 +79,11 @@ QRect PageTabAccessible::rect() const {
     const std::optional<int> tab = index();
     if (!tab)
         return {};
+    // A tab out of view has no place on screen; mapping every such tab was what a walk
+    // over many tabs spent most on.
     const QRect local = shownRect(*tab);
+    if (local.isEmpty())
+        return {};
     return QRect(strip_->mapToGlobal(local.topLeft()), local.size());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabstrip/tab.h"
+
 #include <QAccessibleInterface>
 #include <QPointer>
 
@@ -9,20 +11,20 @@
 namespace controls {
 
 class TabStripWidget;
-struct Tab;
 
 // One tab of the strip for assistive technology. Its press action presses the tab the
 // way the mouse does, so the strip's owner decides what follows, as for a click.
 class PageTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     // The list owns its page tabs and deletes them before it goes.
-    PageTabAccessible(TabStripWidget* strip, std::uint64_t tabId) : strip_(strip), tabId_(tabId) {}
+    PageTabAccessible(TabStripWidget* strip, std::uint64_t revision, int index, const Tab& tab)
+        : strip_(strip), tabId_(tab.id), place_(Place{revision, index, &tab}) {}
 
     std::uint64_t tabId() const { return tabId_; }
     TabStripWidget* strip() const { return strip_; }
     std::optional<int> index() const;
-    // Where the list's walk over the tabs found this one, as of the model's `revision`.
-    void place(std::uint64_t revision, int index, const Tab& tab) const;
+    // Where the list found this tab, as of the model's `revision`.
+    void place(std::uint64_t revision, int index) const;
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -50,11 +52,11 @@ private:
         int index;
         const Tab* tab;
     };
-    // The tab's place, looked up again only after tabs were added or removed: a screen
+    // The tab's place, brought up to date only after tabs were added or removed: a screen
     // reader asks each page tab for its name, state and rectangle one call at a time.
     // Null once the tab is gone. A tab never moves in memory while it lives.
     const Place* located() const;
-    // The part of the tab in view, in the strip's pixels.
+    // The part of the tab in view, in the strip's pixels; empty when out of view.
     QRect shownRect(int tab) const;
 
     QPointer<TabStripWidget> strip_;

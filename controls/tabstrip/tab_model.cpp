@@ -192,7 +192,6 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
     Node* node = owned.get();
     node->tab = std::move(tab);
     node->tab.id = nextId_++;
-    ++revision_;
     // xorshift: any spread of priorities will do, and the same run builds the same tree.
     nextPriority_ ^= nextPriority_ << 13;
     nextPriority_ ^= nextPriority_ >> 17;
@@ -208,6 +207,7 @@ int TabModel::insert(Tab tab, std::optional<int> before) {
     root_ = merge(merge(left, node), right);
     root_->parent = nullptr;
     recordChange(TabLengthChange::Kind::Insert, index, 0);
+    edits_.record({TabEdit::Kind::Insert, index});
     if (!selected_)
         selected_ = index;
 #ifndef PLANTED_FAULT_SELECTION_STAYS_AT_ITS_PLACE
@@ -225,13 +225,13 @@ void TabModel::remove(int index) {
     split(root_, index, left, right);
     split(right, 1, middle, right);
     root_ = merge(left, right);
-    ++revision_;
     if (root_)
         root_->parent = nullptr;
     if (!middle->tab.key.isEmpty())
         byKey_.remove(middle->tab.key);
     byId_.erase(middle->tab.id);
     recordChange(TabLengthChange::Kind::Remove, index, 0);
+    edits_.record({TabEdit::Kind::Remove, index});
     if (!root_) {
         selected_.reset();
     } else if (index < *selected_) {
@@ -248,7 +248,7 @@ void TabModel::remove(int index) {
 
 void TabModel::clear() {
     root_ = nullptr;
-    ++revision_;
+    edits_.forget();
     // Freeing a hundred thousand tabs took tens of milliseconds, most of it in free():
     // a small strip goes at once, a long one on the release thread.
     if (byId_.size() >= BackgroundReleaseFrom) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tabstrip/tab.h"
+#include "tabstrip/tab_edits.h"
 #include "tabstrip/tab_lengths.h"
 
 #include <QHash>
@@ -34,7 +35,11 @@ public:
     std::optional<int> selected() const { return selected_; }
     // Changes whenever a tab is added or removed, so that a cache keyed by tab id
     // knows when to renew itself.
-    std::uint64_t revision() const { return revision_; }
+    std::uint64_t revision() const { return edits_.revision(); }
+    // The inserts and removes since `revision`, while the model still keeps them.
+    std::optional<std::span<const TabEdit>> editsSince(std::uint64_t revision) const {
+        return edits_.since(revision);
+    }
 
     std::optional<int> indexOfKey(const QString& key) const;
     std::optional<int> indexOfId(std::uint64_t id) const;
@@ -88,8 +93,8 @@ private:
     std::vector<std::uint64_t> unmeasured_;
     TabLengthChanges lengthChanges_;
     std::optional<int> selected_;
+    TabEditRecord edits_;
     std::uint64_t nextId_ = 1;
-    std::uint64_t revision_ = 0;
     std::uint32_t nextPriority_ = 0x9e3779b9u;
 };
 

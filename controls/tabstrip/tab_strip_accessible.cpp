@@ -1,7 +1,10 @@
 #include "tabstrip/tab_strip_accessible.h"
 
 #include "tabstrip/page_tab_accessible.h"
+#include "tabstrip/tab_edits.h"
 #include "tabstrip/tab_strip_widget.h"
+
+#include <unordered_map>
 
 namespace controls {
 
@@ -27,8 +30,8 @@ TabStripAccessible::TabStripAccessible(TabStripWidget* strip)
     : QAccessibleWidget(strip, QAccessible::PageTabList) {}
 
 TabStripAccessible::~TabStripAccessible() {
-    for (const auto& [tabId, made] : pageTabs_)
-        QAccessible::deleteAccessibleInterface(made.id);
+    for (const Entry& entry : byIndex_)
+        retire(entry);
 }
 
 TabStripWidget* TabStripAccessible::strip() const {
@@ -46,34 +49,42 @@ int TabStripAccessible::childCount() const {
     return strip()->model().count();
 }
 
+// Qt's cache holds every page tab from its making on, so only the cache may delete it:
+// a bridge that learnt its id must find nothing once it is gone.
+void TabStripAccessible::retire(const Entry& entry) {
+    if (entry.pageTab)
+        QAccessible::deleteAccessibleInterface(entry.id);
+}
+
 void TabStripAccessible::renew() const {
     const TabModel& model = strip()->model();
-    const std::uint64_t revision = model.revision();
-    renewedRevision_ = revision;
-    byIndex_.assign(std::size_t(model.count()), nullptr);
-    if (pageTabs_.empty())
-        return;
-    int index = 0;
-    std::size_t placed = 0;
+    const auto edits = renewedRevision_ ? model.editsSince(*renewedRevision_) : std::nullopt;
+    if (edits)
+        byIndex_ = replayed(std::move(byIndex_), *edits, &retire);
+    else
+        rebuild();
+    renewedRevision_ = model.revision();
+}
+
+void TabStripAccessible::rebuild() const {
+    const TabModel& model = strip()->model();
+    // The page tabs made so far, found again by their tabs' ids.
+    std::unordered_map<std::uint64_t, Entry> made;
+    for (const Entry& entry : byIndex_)
+        if (entry.pageTab)
+            made.emplace(entry.pageTab->tabId(), entry);
+    byIndex_.clear();
+    byIndex_.reserve(std::size_t(model.count()));
     model.forEach([&](const Tab& tab) {
-        if (const auto found = pageTabs_.find(tab.id); found != pageTabs_.end()) {
-            found->second.pageTab->place(revision, index, tab);
-            byIndex_[std::size_t(index)] = found->second.pageTab;
-            ++placed;
+        Entry entry{&tab};
+        if (const auto found = made.find(tab.id); found != made.end()) {
+            entry = found->second;
+            made.erase(found);
         }
-        ++index;
+        byIndex_.push_back(entry);
     });
-    // Those the walk did not place belong to removed tabs.
-    if (placed == pageTabs_.size())
-        return;
-    for (auto it = pageTabs_.begin(); it != pageTabs_.end();) {
-        if (!it->second.pageTab->index()) {
-            QAccessible::deleteAccessibleInterface(it->second.id);
-            it = pageTabs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (const auto& [tabId, gone] : made)
+        retire(gone);
 }
 
 QAccessibleInterface* TabStripAccessible::child(int index) const {
@@ -84,14 +95,16 @@ QAccessibleInterface* TabStripAccessible::child(int index) const {
     // deleted under its own call.
     if (renewedRevision_ != model.revision())
         renew();
-    PageTabAccessible*& slot = byIndex_[std::size_t(index)];
-    if (!slot) {
-        const Tab& tab = model.at(index);
-        slot = new PageTabAccessible(strip(), tab.id);
-        slot->place(model.revision(), index, tab);
-        pageTabs_.emplace(tab.id, PageTab{QAccessible::registerAccessibleInterface(slot), slot});
+    Entry& entry = byIndex_[std::size_t(index)];
+    if (entry.pageTab) {
+        // A walk after a change tells each page tab its place as it passes.
+        entry.pageTab->place(model.revision(), index);
+        return entry.pageTab;
     }
-    return slot;
+    const Tab& tab = entry.tab ? *entry.tab : model.at(index);
+    entry.pageTab = new PageTabAccessible(strip(), model.revision(), index, tab);
+    entry.id = QAccessible::registerAccessibleInterface(entry.pageTab);
+    return entry.pageTab;
 }
 
 int TabStripAccessible::indexOfChild(const QAccessibleInterface* child) const {

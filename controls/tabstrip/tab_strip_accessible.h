@@ -4,20 +4,20 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace controls {
 
 class PageTabAccessible;
 class TabStripWidget;
+struct Tab;
 
 // Registers the accessibility factory for the strip; once per process is enough.
 void installTabStripAccessibility();
 
 // The strip as assistive technology sees it: a page tab list with one page tab per
-// tab. The page tabs follow tabs by id, so a removed tab's interface turns invalid
-// instead of describing its neighbour.
+// tab. The page tabs follow their tabs through inserts and removes, so a removed tab's
+// interface turns invalid instead of describing its neighbour.
 class TabStripAccessible final : public QAccessibleWidget {
 public:
     explicit TabStripAccessible(TabStripWidget* strip);
@@ -31,20 +31,22 @@ public:
     QAccessibleInterface* focusChild() const override;
 
 private:
-    TabStripWidget* strip() const;
-    // After tabs were added or removed, walks the tabs once in order: the page tabs
-    // learn their new indexes, and those of removed tabs are deleted. A walk over every
-    // tab then costs no lookup per tab.
-    void renew() const;
-
-    struct PageTab {
-        QAccessible::Id id;
-        PageTabAccessible* pageTab;
+    struct Entry {
+        const Tab* tab = nullptr;             // null until a page tab needs it
+        PageTabAccessible* pageTab = nullptr; // null until one is made
+        QAccessible::Id id = 0;               // the page tab's in Qt's cache
     };
-    // The page tabs made so far, by tab id; the list owns them.
-    mutable std::unordered_map<std::uint64_t, PageTab> pageTabs_;
-    // The same by index, as of renewedRevision_; null where none was made yet.
-    mutable std::vector<PageTabAccessible*> byIndex_;
+
+    TabStripWidget* strip() const;
+    // Brings the entries up to the model's tabs after tabs were added or removed: they
+    // replay the edits since, or, when the model no longer keeps those, every tab is
+    // walked once. The page tabs of removed tabs are deleted.
+    void renew() const;
+    void rebuild() const;
+    static void retire(const Entry& entry);
+
+    // One per tab, in order, as of renewedRevision_; the list owns the page tabs.
+    mutable std::vector<Entry> byIndex_;
     mutable std::optional<std::uint64_t> renewedRevision_;
 };
 

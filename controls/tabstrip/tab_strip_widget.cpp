@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-
 namespace controls {
 
 namespace {
@@ -91,6 +90,10 @@ void TabStripWidget::selectionChanged() {
 }
 
 const TabLayout& TabStripWidget::tabLayout() const {
+    // Only a new layout needs the pixel ratio, and asking the screen for it is not free:
+    // a screen reader's walk reads the layout twice a tab.
+    if (const TabLayout* current = geometry_.laidOut(size()))
+        return *current;
     return geometry_.layout(size(), devicePixelRatioF());
 }
 

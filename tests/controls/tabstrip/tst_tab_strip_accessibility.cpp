@@ -11,6 +11,17 @@
 using namespace controls;
 namespace M = hosting::TabStripMember;
 
+namespace {
+
+// Where a page tab lies on screen: the part of its tab in view, in global pixels, and
+// nowhere while it is out of view.
+QRect onScreen(const TabStripWidget& strip, int tab) {
+    const QRect local = strip.tabLayout().visibleTabRect(tab);
+    return local.isEmpty() ? QRect() : QRect(strip.mapToGlobal(local.topLeft()), local.size());
+}
+
+} // namespace
+
 class tst_TabStripAccessibility : public QObject {
     Q_OBJECT
 private slots:
@@ -23,6 +34,8 @@ private slots:
     void pressAction();
     void removedTabsTurnInvalid();
     void indexesFollowAnInsert();
+    void pageTabsFollowEdits_data();
+    void pageTabsFollowEdits();
 
 private:
     QAccessibleInterface* list() const {
@@ -58,9 +71,8 @@ void tst_TabStripAccessibility::tree() {
         QCOMPARE(tab->parent(), strip);
         QCOMPARE(strip->indexOfChild(tab), i);
         QCOMPARE(strip->child(i), tab);
-        const QRect local = f->strip().tabLayout().visibleTabRect(i);
-        QCOMPARE(tab->rect(), QRect(f->strip().mapToGlobal(local.topLeft()), local.size()));
-        if (!local.isEmpty())
+        QCOMPARE(tab->rect(), onScreen(f->strip(), i));
+        if (!tab->rect().isEmpty())
             QCOMPARE(strip->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
     }
 }
@@ -95,11 +107,11 @@ void tst_TabStripAccessibility::placesFollowTheScrolledRow() {
     QAccessibleInterface* strip = list();
     int shown = 0;
     for (int i = 0; i < strip->childCount(); ++i) {
-        const QRect local = layout.visibleTabRect(i);
+        const bool inView = !layout.visibleTabRect(i).isEmpty();
         QAccessibleInterface* tab = strip->child(i);
-        QCOMPARE(tab->rect(), QRect(f->strip().mapToGlobal(local.topLeft()), local.size()));
-        QCOMPARE(bool(tab->state().invisible), local.isEmpty());
-        shown += local.isEmpty() ? 0 : 1;
+        QCOMPARE(tab->rect(), onScreen(f->strip(), i));
+        QCOMPARE(bool(tab->state().invisible), !inView);
+        shown += inView ? 1 : 0;
     }
     QVERIFY(shown > 0 && layout.firstVisible() + shown < strip->childCount());
 }
@@ -154,6 +166,89 @@ void tst_TabStripAccessibility::indexesFollowAnInsert() {
         QCOMPARE(list()->child(i + 1), tabs[std::size_t(i)]);
     }
     QCOMPARE(list()->child(0)->text(QAccessible::Name), QStringLiteral("First"));
+}
+
+void tst_TabStripAccessibility::pageTabsFollowEdits_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("editsPerLook");
+    QTest::addColumn<int>("looks");
+    QTest::addColumn<int>("clearOneIn"); // 0: never
+    QTest::addColumn<int>("untouched");  // leading tabs that no edit reaches
+    // clang-format off
+    QTest::newRow("a look after every edit")          << 1u << 1    << 80 << 0  << 0;
+    QTest::newRow("a few edits between looks")        << 2u << 7    << 30 << 0  << 0;
+    QTest::newRow("more edits than the strip keeps")  << 3u << 2600 << 3  << 0  << 10;
+    QTest::newRow("cleared now and then")             << 4u << 5    << 40 << 60 << 0;
+    // clang-format on
+}
+
+// Random inserts and removes anywhere, checked against a plain list of the captions:
+// every page tab held from the last look names its own tab at its new index, or turns
+// invalid once that tab is gone, and a new walk names every tab in order.
+void tst_TabStripAccessibility::pageTabsFollowEdits() {
+    QFETCH(quint32, seed);
+    QFETCH(int, editsPerLook);
+    QFETCH(int, looks);
+    QFETCH(int, clearOneIn);
+    QFETCH(int, untouched);
+    QRandomGenerator random(seed);
+    f->component->call(M::ClearTabs, {});
+    QStringList captions;
+    int made = 0;
+    const auto add = [&](int before) {
+        const QString caption = QStringLiteral("t%1").arg(++made);
+        const int count = int(captions.size());
+        const hosting::Variant place = before == count
+                                           ? hosting::Variant::i2(-1)
+                                           : hosting::Variant::text(QString::number(before + 1));
+        f->component->call(M::AddTab, {hosting::Variant::text(caption), hosting::Variant::i4(0),
+                                       place, hosting::Variant::text(caption)});
+        captions.insert(before, caption);
+    };
+    for (int i = 0; i < untouched; ++i)
+        add(i);
+    struct Held {
+        QAccessibleInterface* tab;
+        QString caption;
+    };
+    std::vector<Held> held;
+    for (int look = 0; look < looks; ++look) {
+        for (int edit = 0; edit < editsPerLook; ++edit) {
+            const int count = int(captions.size()) - untouched;
+            if (clearOneIn > 0 && random.bounded(clearOneIn) == 0) {
+                f->component->call(M::ClearTabs, {});
+                captions.clear();
+            } else if (count < 4 || (count < 60 && random.bounded(2) == 0)) {
+                add(untouched + int(random.bounded(count + 1)));
+            } else {
+                const int gone = untouched + int(random.bounded(count));
+                f->component->call(M::RemoveTab,
+                                   {hosting::Variant::text(QString::number(gone + 1))});
+                captions.removeAt(gone);
+            }
+        }
+        // Before any walk: the list renews itself on its next child, and deletes then the
+        // page tabs of removed tabs.
+        for (const Held& h : held) {
+            const int index = int(captions.indexOf(h.caption));
+            QCOMPARE(h.tab->isValid(), index >= 0);
+            QCOMPARE(list()->indexOfChild(h.tab), index);
+            QCOMPARE(h.tab->text(QAccessible::Name), index >= 0 ? h.caption : QString());
+        }
+        QCOMPARE(list()->childCount(), int(captions.size()));
+        std::vector<Held> walked;
+        for (int i = 0; i < int(captions.size()); ++i) {
+            QAccessibleInterface* tab = list()->child(i);
+            QVERIFY(tab && tab->isValid());
+            QCOMPARE(tab->text(QAccessible::Name), captions[i]);
+            QCOMPARE(list()->indexOfChild(tab), i);
+            walked.push_back({tab, captions[i]});
+        }
+        for (const Held& h : held)
+            if (const int index = int(captions.indexOf(h.caption)); index >= 0)
+                QCOMPARE(walked[std::size_t(index)].tab, h.tab);
+        held = std::move(walked);
+    }
 }
 
 QTEST_MAIN(tst_TabStripAccessibility)
