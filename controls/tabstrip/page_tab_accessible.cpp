@@ -76,12 +76,12 @@ QRect PageTabAccessible::shownRect(int tab) const {
 }
 
 QRect PageTabAccessible::rect() const {
-    const std::optional<int> tab = index();
-    if (!tab)
+    const Place* where = located();
+    if (!where)
         return {};
     // A tab out of view has no place on screen; mapping every such tab was what a walk
     // over many tabs spent most on.
-    const QRect local = shownRect(*tab);
+    const QRect local = shownRect(where->index);
     if (local.isEmpty())
         return {};
     return QRect(strip_->mapToGlobal(local.topLeft()), local.size());
@@ -89,11 +89,12 @@ QRect PageTabAccessible::rect() const {
 
 QAccessible::State PageTabAccessible::state() const {
     QAccessible::State state;
-    const std::optional<int> tab = index();
-    if (!tab) {
+    const Place* where = located();
+    if (!where) {
         state.invalid = true;
         return state;
     }
+    const int tab = where->index;
     state.focusable = true;
     state.selectable = true;
     state.disabled = !strip_->isEnabled();
@@ -106,7 +107,7 @@ QAccessible::State PageTabAccessible::state() const {
 #ifdef PLANTED_FAULT_ACCESSIBLE_TABS_ALWAYS_SHOWING
     if (false) {
 #else
-    if (shownRect(*tab).isEmpty()) {
+    if (shownRect(tab).isEmpty()) {
 #endif
         state.invisible = true;
         state.offscreen = true;

@@ -4,11 +4,15 @@
 #include "tabstrip/tab_edits.h"
 #include "tabstrip/tab_strip_widget.h"
 
+#include <typeinfo>
 #include <unordered_map>
 
 namespace controls {
 
 namespace {
+
+// How many children ahead of the one asked for a walk fetches.
+constexpr std::size_t FetchAhead = 16;
 
 QAccessibleInterface* tabStripFactory(const QString&, QObject* object) {
     if (auto* strip = qobject_cast<TabStripWidget*>(object))
@@ -96,6 +100,16 @@ QAccessibleInterface* TabStripAccessible::child(int index) const {
     if (renewedRevision_ != model.revision())
         renew();
     Entry& entry = byIndex_[std::size_t(index)];
+    // A screen reader asks for the children in order, each then for its name, state and
+    // place: fetching a few ahead hides most of the wait for memory on a long strip.
+    if (const std::size_t ahead = std::size_t(index) + FetchAhead; ahead < byIndex_.size()) {
+        __builtin_prefetch(byIndex_[ahead].pageTab);
+        __builtin_prefetch(byIndex_[ahead].tab);
+    }
+    // Half as far ahead the tab itself is at hand, and with it where its caption lies.
+    if (const std::size_t ahead = std::size_t(index) + FetchAhead / 2; ahead < byIndex_.size())
+        if (const Tab* tab = byIndex_[ahead].tab)
+            __builtin_prefetch(tab->caption.constData());
     if (entry.pageTab) {
         // A walk after a change tells each page tab its place as it passes.
         entry.pageTab->place(model.revision(), index);
@@ -108,8 +122,12 @@ QAccessibleInterface* TabStripAccessible::child(int index) const {
 }
 
 int TabStripAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const auto* pageTab = dynamic_cast<const PageTabAccessible*>(child);
-    if (!pageTab || pageTab->strip() != strip())
+    // The class is final: comparing types is exact, and cheaper than a dynamic cast on
+    // every call of a walk.
+    if (!child || typeid(*child) != typeid(PageTabAccessible))
+        return -1;
+    const auto* pageTab = static_cast<const PageTabAccessible*>(child);
+    if (pageTab->strip() != strip())
         return -1;
     return pageTab->index().value_or(-1);
 }
