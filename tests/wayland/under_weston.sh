@@ -52,19 +52,32 @@ esac
 for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
 [ -S "$runtime/$socket" ] || { echo "Weston did not open its socket" >&2; exit 1; }
 echo "Weston ($backend backend) on $socket"
-# No X display for the client: it must speak Wayland or fail.
+# Qt 6.4's Wayland client can free a proxy twice, on its event thread, while a window's
+# buffers go or the client disconnects (a race fixed in later Qt); libwayland-client
+# then aborts with this assertion.
+qt_race="wl_proxy_unref: Assertion .proxy->refcount > 0' failed"
 output=$runtime/client.log
-status=0
-env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@" 2>&1 | tee "$output" ||
-    status=$?
-# Qt 6.4's Wayland client can free a proxy twice while it disconnects (a race fixed in
-# later Qt), which aborts a test program after its results are out. That abort, after a
-# finished run with nothing failed, keeps the run's verdict; any other does not.
-if [ "$status" -eq 134 ] &&
-    grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$output" &&
-    grep -q '^Totals: [0-9]* passed, 0 failed' "$output" &&
-    grep -q '^\*\*\*\*\*\*\*\*\* Finished testing' "$output"; then
-    echo "(the abort in libwayland-client at exit, after every case passed, is Qt's; ignored)"
+
+# Runs the client once; sets status. No X display for it: it must speak Wayland or fail.
+run_client() {
     status=0
+    env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@" 2>&1 | tee "$output" ||
+        status=$?
+    # That abort after a finished run with nothing failed keeps the run's verdict.
+    if [ "$status" -eq 134 ] && grep -q "$qt_race" "$output" &&
+        grep -q '^Totals: [0-9]* passed, 0 failed' "$output" &&
+        grep -q '^\*\*\*\*\*\*\*\*\* Finished testing' "$output"; then
+        echo "(the abort in libwayland-client at exit, after every case passed, is Qt's; ignored)"
+        status=0
+    fi
+}
+
+run_client "$@"
+# The same abort in the middle of a run, before any case failed, cut the run short: it
+# says nothing of the program under test, so the run is made once more, and that verdict
+# stands. A case that failed is never run again.
+if [ "$status" -eq 134 ] && grep -q "$qt_race" "$output" && ! grep -q '^FAIL!' "$output"; then
+    echo "(libwayland-client aborted in Qt's race before the run finished, no case failed; running it once more)"
+    run_client "$@"
 fi
 exit "$status"
