@@ -74,12 +74,13 @@ run_client() {
 
 run_client "$@"
 # The same abort in the middle of a run, before any case failed, cut the run short: it
-# says nothing of the program under test, so the run is made again, up to three runs in
-# all (under load one run in five met the race), and the last verdict stands. A run in
-# which a case failed is never repeated.
-for again in 2 3; do
+# says nothing of the program under test, so the run is made again, up to five runs in
+# all, a moment apart (on a loaded machine one run in four met the race, some runs in a
+# row), and the last verdict stands. A run in which a case failed is never repeated.
+for again in 2 3 4 5; do
     if [ "$status" -eq 134 ] && grep -q "$qt_race" "$output" && ! grep -q '^FAIL!' "$output"; then
         echo "(libwayland-client aborted in Qt's race before the run finished, no case failed; run $again)"
+        sleep 1
         run_client "$@"
     fi
 done
