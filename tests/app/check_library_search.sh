@@ -9,11 +9,16 @@ trap 'rm -rf "$decoys"' EXIT
 failed=0
 fail() { printf 'FAILED: %s\n' "$*" >&2; failed=1; }
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
-runpath() { readelf -d "$1" | sed -n 's/.*(\(RUN\)\{0,1\}R\{0,1\}PATH).*\[\(.*\)\]/\2/p'; }
+runpath() { readelf -d "$1" | sed -nE 's/.*\((RUNPATH|RPATH)\).*\[(.*)\]/\2/p'; }
 
 programs=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do programs+=("$1"); shift; done
 [ $# -gt 0 ] && shift
+
+for file in "${programs[@]}" "$@"; do
+    [ -f "$file" ] || fail "no file $file"
+done
+[ "$failed" -eq 0 ] || exit 1
 
 for program in "${programs[@]}"; do
     for library in $(needed "$program"); do
@@ -33,8 +38,9 @@ done
 
 for module in "$@"; do
     path=$(runpath "$module")
-    # An empty entry, at either end or between two colons, is the current folder.
-    if [[ ":$path:" == *::* ]]; then
+    # An empty entry, at either end or between two colons, is the current folder; no
+    # RUNPATH at all searches only the system's folders.
+    if [ -n "$path" ] && [[ ":$path:" == *::* ]]; then
         fail "$(basename "$module") has an empty entry in its RUNPATH \"$path\""
     else
         echo "ok: $(basename "$module") RUNPATH \"$path\""
